@@ -1,6 +1,13 @@
+#include "app/program.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Весно"));
+    Program program;
+    program.start();
+    // The lesson ends only through its own exit, never because a window was closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return program.hasEnded() ? 0 : QApplication::exec();
 }

@@ -1,0 +1,172 @@
+#include "lesson_window/vesno.h"
+
+#include "app/program.h"
+#include "appearance/vesno_glos.h"
+#include "appearance/vesno_zad.h"
+#include "content/lesson_controls.h"
+#include "content/messages.h"
+#include "content/numbers.h"
+#include "content/vesno_dis.h"
+#include "platform/drive_type.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+#include "tasks_window/vesno_n.h"
+#include "ui/colors.h"
+#include "ui/message_box.h"
+
+#include <QMenuBar>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kWindow = "Vesno";
+// Point_time and Point_done end at index 50.
+constexpr int kMostPlanPoints = 50;
+
+qint16 toInt16(double value) {
+    return static_cast<qint16>(std::clamp(value, -32768.0, 32767.0));
+}
+
+bool onRemovableOrFixedDrive(quint8 type) { return type >= 1 && type <= 2; }
+
+} // namespace
+
+const QString Vesno::kSummaryNameScrambled = QStringLiteral("OTCHET_S.TXT");
+const QString Vesno::kSummaryNamePlain = QStringLiteral("OTCHET.TXT");
+
+Vesno::Vesno(Program& program)
+    : Form(QStringLiteral("Весно - урочно съдържание."), 11880, 8190, colors::rgb(128, 0, 0)),
+      Timer1(100, true), Izhod(menus(), QStringLiteral("Изход")),
+      mnu_Fokus(menus(), QStringLiteral("Фокус")),
+      mnu_Cwqt(menus(), QStringLiteral("Цвят/шрифт")),
+      mnu_Wyprosi(menus(), QStringLiteral("Задачи/Речник")),
+      mnu_Sydyrv_plan(menus(), QStringLiteral("Информация за урока")),
+      awtor0(menus(), QStringLiteral("Автори")), m_program(program) {
+    const double left[] = {0, 0, 360, 720};
+    for (int i = 1; i <= 3; ++i) {
+        ListBox& list = List_Ve.add(i, surface(), i == 2 ? ListBox::Order::Sorted
+                                                         : ListBox::Order::AsAdded);
+        list.move(left[i], 1680, 375, 630);
+        list.setVisible(false);
+        lesson_controls::loadRows(list, kWindow, "List_Ve", i);
+    }
+    buildMenus();
+    setInnerSize(11880, 8190);
+}
+
+void Vesno::buildMenus() {
+    const QString information[] = {
+        QStringLiteral("Допълнителен материал"),
+        QStringLiteral("Използвана литература & Internet site"),
+        QStringLiteral("Държавни образователни изисквания"),
+        QStringLiteral("Продължителност на урока"),
+        QStringLiteral("Цел на урока"),
+        QStringLiteral("Междупредметни връзки"),
+        QStringLiteral("Вътрешно предметни връзки"),
+        QStringLiteral("Необходими пособия"),
+        QStringLiteral("Ход на урока"),
+    };
+    for (int n = 1; n <= 9; ++n)
+        Sydyrv_pla.add(n, mnu_Sydyrv_plan, information[n - 1]);
+    const QString about[] = {QStringLiteral("Спонсор"), QStringLiteral("Автор на урока"),
+                             QStringLiteral("За програмата")};
+    for (int n = 1; n <= 3; ++n)
+        awtori.add(n, awtor0, about[n - 1]);
+    Izhod.onClick = [this] { Izhod_Click(); };
+}
+
+void Vesno::Form_Load() {
+    // 1. Counters
+    Countdown_len = 1;
+    Tick_count = 0;
+
+    // 2. The plan (this first touch creates the content window)
+    Plan_count = static_cast<qint16>(
+        std::min(m_program.vesno_dis().Plan_Vesno[0].listCount() - 1, kMostPlanPoints));
+
+    // 5. Drive rule: answers are saved only to a removable or fixed drive.
+    if (!onRemovableOrFixedDrive(Current_drive_type()))
+        m_program.vesno_n().zap_resheshenie.setEnabled(false);
+
+    // 7. Plan timing tables
+    const ListBox& viewingTimes = m_program.vesno_glos().Wremena[2];
+    Point_time[0] = 0;
+    for (int k = 1; k <= Plan_count; ++k) {
+        Point_done[k] = 0;
+        Point_time[k] = toInt16(numbers::roundHalfEven(numbers::read(viewingTimes.list(k))));
+    }
+    Point_done[0] = static_cast<quint8>(Plan_count);
+
+    // 8. "Задачи/Речник" waits for the plan unless switch 16 opens it.
+    if (Read_switch(16) < 1)
+        mnu_Wyprosi.setEnabled(false);
+
+    // 9. Caption: topic, version and release date
+    const double version = numbers::read(List_Ve[3].list(3)) / 100.0;
+    setCaption(caption() + QLatin1Char(' ') + m_program.vesno_dis().Plan_Vesno[0].list(0) +
+               QStringLiteral("  Версия ") + numbers::withSignBlank(version) +
+               QStringLiteral(" от ") + List_Ve[3].list(10));
+
+    // 11. No picture source yet
+    Picture_src = 0;
+
+    // 13. No task's countdown runs yet.
+    List_Ve[1].setList(2, QStringLiteral("0"));
+}
+
+bool Vesno::Form_QueryClose() {
+    // The close box asks the same question as "Изход", so a stray click loses nothing.
+    Izhod_Click();
+    return false;
+}
+
+void Vesno::Izhod_Click() {
+    if (Greska_Otgowor1(2) == QLatin1String("Yes")) {
+        Write_exit_summary();
+        End_program();
+    }
+}
+
+void Vesno::Write_exit_summary() {
+    if (Read_switch(12) < 1)
+        return;
+    if (!onRemovableOrFixedDrive(Current_drive_type()))
+        return;
+    const QString name = Read_switch(31) == 1 ? kSummaryNameScrambled : kSummaryNamePlain;
+
+    text_file::Writer summary(name);
+    summary.writeLine(QStringLiteral("Има въведен текст по следните задачи:"));
+    const int tasks = m_program.vesno_zad().Uslowie_L[0].listCount() - 1;
+    const ListBox& answers = m_program.vesno_n().List_Vn[3];
+    for (int t = 1; t <= tasks; ++t) {
+        const QString answer = answers.list(t);
+        if (answer.size() > 5)
+            summary.writeLine(QStringLiteral("Задача ") + numbers::withSignBlank(t) + answer);
+    }
+    if (!summary.commit())
+        message_box::show(messages::kTitle,
+                          QStringLiteral("Файлът „%1“ със списъка на задачите с отговор не "
+                                         "можа да бъде записан в папката на урока.\r\n"
+                                         "Проверете дали папката позволява запис и има "
+                                         "свободно място.")
+                              .arg(name),
+                          16);
+}
+
+void Vesno::End_program() { m_program.end(); }
+
+quint8 Vesno::Current_drive_type() const {
+    return static_cast<quint8>(drive_type::ofCurrentFolder());
+}
+
+int Vesno::ReportFileStatus(const QString& filespec) const {
+    return files::exists(filespec) ? 1 : 0;
+}
+
+QString Vesno::Greska_Otgowor1(quint8 Ot_kyde) {
+    return messages::ask(messages::Catalogue::LessonWindow, Ot_kyde);
+}
+
+// Both windows read the switches from the same list, in the same way.
+int Vesno::Read_switch(int k) { return m_program.vesno_n().Fn_Switch(k); }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/list_box.h"
+#include "ui/menu_item.h"
+#include "ui/timer.h"
+
+#include <array>
+
+class Program;
+
+// The lesson window: the program's first window and its spine.
+class Vesno : public Form {
+    Q_OBJECT
+public:
+    explicit Vesno(Program& program);
+
+    // Controls
+    ControlArray<ListBox> List_Ve; // 1 choice list, 2 plan sorter, 3 identity list
+    Timer Timer1;
+
+    // Menus, in bar order
+    MenuItem Izhod;
+    MenuItem mnu_Fokus;
+    MenuItem mnu_Cwqt;
+    MenuItem mnu_Wyprosi;
+    MenuItem mnu_Sydyrv_plan;
+    ControlArray<MenuItem> Sydyrv_pla; // 1..9
+    MenuItem awtor0;
+    ControlArray<MenuItem> awtori; // 1..3
+
+    // Handlers and procedures
+    void Form_Load();
+    void Izhod_Click();
+    void Write_exit_summary();
+    void End_program();
+    quint8 Current_drive_type() const;
+    int ReportFileStatus(const QString& filespec) const;
+    QString Greska_Otgowor1(quint8 Ot_kyde);
+    int Read_switch(int k);
+
+    void stopTimers() { Timer1.setEnabled(false); }
+
+    // Window state, read by tests and by the other windows' rules
+    qint16 countdownLen() const { return Countdown_len; }
+    qint32 tickCount() const { return Tick_count; }
+    qint16 planCount() const { return Plan_count; }
+    qint16 pointTime(int k) const { return Point_time.at(k); }
+    quint8 pointDone(int k) const { return Point_done.at(k); }
+    quint8 pictureSrc() const { return Picture_src; }
+
+    // Names of the exit summary: the first when the lesson's texts are scrambled.
+    static const QString kSummaryNameScrambled;
+    static const QString kSummaryNamePlain;
+
+protected:
+    bool Form_QueryClose() override;
+
+private:
+    void buildMenus();
+
+    Program& m_program;
+
+    qint16 Countdown_len = 1;
+    qint32 Tick_count = 0;
+    qint16 Plan_count = 0;
+    std::array<qint16, 51> Point_time{};
+    std::array<quint8, 51> Point_done{};
+    quint8 Picture_src = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace files {
+bool exists(const QString& path);
+// Length in bytes, or -1 when there is no such file.
+qint64 length(const QString& path);
+} // namespace files

@@ -1,0 +1,35 @@
+#include "platform/text_file.h"
+
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace text_file {
+
+QByteArray toWindows1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.hasError())
+        return bytes;
+    // The code page is one byte per character; the encoder marks what it lacks with SUB.
+    int i = 0;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (i < bytes.size() && bytes[i] == '\x1a' && codePoint != 0x1a)
+            bytes[i] = '?';
+        ++i;
+    }
+    return bytes;
+}
+
+bool write(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toWindows1251(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace text_file

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace text_file {
+
+// Encodes text in Windows-1251; a character that the code page lacks becomes '?'.
+QByteArray toWindows1251(const QString& text);
+
+// Replaces the file whole with the text, in Windows-1251, or leaves it as it was.
+// Line breaks are written as the text holds them (the lesson's texts use CR LF).
+// Returns false when the file could not be written.
+bool write(const QString& path, const QString& text);
+
+} // namespace text_file
+
+namespace text_file {
+
+// Collects a text file line by line, as the lesson writes its files, and writes it whole.
+class Writer {
+public:
+    explicit Writer(QString path) : m_path(std::move(path)) {}
+    void write(const QString& text) { m_text += text; }
+    void writeLine(const QString& text) { m_text += text + QLatin1String("\r\n"); }
+    // False when the file could not be written; the old file, if any, is then unchanged.
+    bool commit() const { return text_file::write(m_path, m_text); }
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    QString m_text;
+};
+
+} // namespace text_file

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/list_box.h"
+#include "ui/menu_item.h"
+#include "ui/timer.h"
+
+class Program;
+
+// The tasks and glossary window.
+class Vesno_n : public Form {
+    Q_OBJECT
+public:
+    explicit Vesno_n(Program& program);
+
+    // Controls
+    ControlArray<ListBox> List_Vn; // 2 appearance list, 3 answer list, 4 switch list
+    Timer Timer_n;
+
+    // Menus, in bar order
+    MenuItem mnu_IzhodN;
+    MenuItem mnu_Tip_Wid;
+    MenuItem mnu_Pylen_Ekran;
+    MenuItem mnu_All_zadachi;
+    MenuItem zap_resheshenie;
+    ControlArray<MenuItem> mnu_ZapReshen; // 1..3, under "Запис"
+
+    void Form_Load() {}
+    int Fn_Switch(int k) const;
+    QString Greska_Otgowor2(quint8 Ot_kyde);
+
+    void stopTimers() { Timer_n.setEnabled(false); }
+
+protected:
+    // The window lives for the whole run; its close box never destroys it.
+    bool Form_QueryClose() override { return false; }
+
+private:
+    Program& m_program;
+};

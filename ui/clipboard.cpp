@@ -1,0 +1,11 @@
+#include "ui/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace clipboard {
+void empty() {
+    if (QClipboard* board = QGuiApplication::clipboard())
+        board->clear();
+}
+} // namespace clipboard

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace clipboard {
+// Empties the system clipboard, whatever program put something there.
+void empty();
+} // namespace clipboard

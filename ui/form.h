@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QMenuBar;
+
+// A top-level lesson window. Controls sit on its surface at twip positions; the inner
+// size is the surface below the menu bar.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    Form(const QString& caption, double innerWidth, double innerHeight, quint32 backColor);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    quint32 backColor() const { return m_backColor; }
+    void setBackColor(quint32 color);
+
+    double innerWidth() const;
+    double innerHeight() const;
+    void setInnerSize(double width, double height);
+    double outerWidth() const;
+    double outerHeight() const;
+    void setOuterSize(double width, double height);
+
+    void showModeless();
+
+    QWidget* surface() const { return m_surface; }
+    QMenuBar* menus();
+
+protected:
+    // The window's resize step; runs on every change of size.
+    virtual void Form_Resize() {}
+    // Decides what the close box does; false keeps the window open.
+    virtual bool Form_QueryClose() { return true; }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    double menuHeight() const;
+
+    QWidget* m_surface;
+    quint32 m_backColor;
+    bool m_hasMenus = false;
+};

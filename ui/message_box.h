@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Message boxes go through one replaceable handler: the program shows a real modal box,
+// tests answer from a script and record what was asked.
+namespace message_box {
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Critical };
+enum class Answer { Ok, Yes, No };
+
+// The box a style value asks for: buttons in its low bits, the icon in 16, the default
+// button in 256 (the second button).
+struct Style {
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    int defaultButton = 0; // 0 the first, 1 the second
+
+    static Style fromValue(int value);
+};
+
+struct Request {
+    QString title;
+    QString text;
+    Style style;
+};
+
+using Handler = std::function<Answer(const Request&)>;
+
+Answer show(const QString& title, const QString& text, int styleValue);
+
+// Replaces the handler; an empty handler restores the real message box.
+void setHandler(Handler handler);
+
+} // namespace message_box

@@ -1,0 +1,7 @@
+#include "ui/shape.h"
+
+#include <QWidget>
+
+Shape::Shape(QWidget* parent) : Control(new QWidget(parent)) {
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <QObject>
+#include <functional>
+
+class QPlainTextEdit;
+
+// A multi-line text box. Its text is held with CR LF line breaks, whatever the widget
+// uses, so lengths count a line break as two characters.
+class TextBox : public QObject, public Control {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+
+    std::function<void()> onGotFocus;
+
+    QString text() const;
+    void setText(const QString& text);
+    bool locked() const;
+    void setLocked(bool locked);
+    void setCentered(bool centered);
+
+protected:
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole foregroundRole() const override { return QPalette::Text; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit* m_edit;
+};
