@@ -64,8 +64,10 @@ QString refusal(ConfigurationVerdict verdict, const QByteArray& bytes, qint64 si
             .arg(kFileSize);
     case ConfigurationVerdict::ForeignLesson: {
         const auto record = decodeRecordOfFile(bytes, 4);
-        return QStringLiteral("е за друг урок („%1“), а този урок е %2.")
-            .arg(record ? decodeName(*record) : QString(), lesson.code);
+        const QString other = record ? decodeName(*record) : QString();
+        if (other.isEmpty())
+            return QStringLiteral("не е за урок %1: в него няма код на урок.").arg(lesson.code);
+        return QStringLiteral("е за друг урок („%1“), а този урок е %2.").arg(other, lesson.code);
     }
     case ConfigurationVerdict::Broken:
         return QStringLiteral("е повреден: има стойности, с които урокът не може да работи "
