@@ -5,8 +5,7 @@
 namespace lesson_data {
 namespace {
 
-QString resourcePath(const QString& window, const QString& control, int index,
-                     const char* kind) {
+QString resourcePath(const QString& window, const QString& control, int index, const char* kind) {
     QString name = control;
     if (index >= 0)
         name += QLatin1Char('.') + QString::number(index);

@@ -1,0 +1,67 @@
+#include "content/configuration_check.h"
+
+#include "content/configuration_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kSwitchRecord = 1;
+constexpr int kLessonCodeRecord = 4;
+constexpr int kViewingFactorRecord = 5;
+
+double roundHalfToEven(double x) {
+    const double below = std::floor(x);
+    const double rest = x - below;
+    if (rest < 0.5)
+        return below;
+    if (rest > 0.5)
+        return below + 1;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+} // namespace
+
+PointViewingTime pointViewingTime(int textLength, int factor) {
+    PointViewingTime time;
+    time.product = qint64{textLength} * factor;
+    time.seconds = static_cast<double>(time.product) / 100 + 2;
+    const double rounded = roundHalfToEven(time.seconds);
+    // The player multiplies in 32 bits: a product beyond them would be garbage.
+    const bool productFits = time.product >= std::numeric_limits<qint32>::min() &&
+                             time.product <= std::numeric_limits<qint32>::max();
+    // A zero countdown divides by zero; a longer one overflows the 16-bit counter.
+    const bool inRange = rounded >= static_cast<double>(kMinViewingSeconds) &&
+                         rounded <= static_cast<double>(kMaxViewingSeconds);
+    time.acceptable = productFits && inRange;
+    time.counted = inRange ? static_cast<qint64>(rounded) : 0;
+    return time;
+}
+
+ConfigurationVerdict checkConfiguration(const QByteArray& bytes, const QString& lessonCode,
+                                        const QList<int>& pointTextLengths) {
+    if (bytes.size() != kFileSize)
+        return ConfigurationVerdict::WrongSize;
+
+    const ConfigurationRecord lesson = *decodeRecordOfFile(bytes, kLessonCodeRecord);
+    // A longer name would read past its field.
+    if (lesson.nameLength > kNameFieldSize)
+        return ConfigurationVerdict::Broken;
+    if (decodeName(lesson) != lessonCode)
+        return ConfigurationVerdict::ForeignLesson;
+
+    // A negative bound would never end the loop that trims the task list.
+    if (decodeRecordOfFile(bytes, kSwitchRecord)->count < 0)
+        return ConfigurationVerdict::Broken;
+
+    // Every point's countdown must be one the player can run.
+    const ConfigurationRecord factors = *decodeRecordOfFile(bytes, kViewingFactorRecord);
+    const int points = std::min<qsizetype>(pointTextLengths.size(), kRecordValueCount);
+    for (int j = 0; j < points; ++j) {
+        if (!pointViewingTime(pointTextLengths[j], factors.values[j]).acceptable)
+            return ConfigurationVerdict::Broken;
+    }
+    return ConfigurationVerdict::Valid;
+}

@@ -1,0 +1,246 @@
+#include "settings/command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+const QString kWrite = QStringLiteral("write");
+const QString kShow = QStringLiteral("show");
+
+// The options that only `write` reads; each one is given once.
+const QStringList kSingleWriteOptions = {
+    QStringLiteral("preset"),  QStringLiteral("bound"), QStringLiteral("offered"),
+    QStringLiteral("version"), QStringLiteral("date"),  QStringLiteral("output"),
+};
+// The options of `write` that may be repeated, one element at a time.
+const QStringList kRepeatedWriteOptions = {
+    QStringLiteral("switch"), QStringLiteral("level"),  QStringLiteral("time"),
+    QStringLiteral("hint"),   QStringLiteral("factor"),
+};
+
+std::optional<qint64> wholeNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// Reads "N=V" with N in 1..last. On failure `problem` says why.
+std::optional<std::pair<int, qint64>> numberedValue(const QString& option, const QString& text,
+                                                    const QString& shape, const QString& example,
+                                                    const QString& what, int last,
+                                                    QString& problem) {
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    const std::optional<qint64> number = equals < 0 ? std::nullopt : wholeNumber(text.left(equals));
+    const std::optional<qint64> value =
+        equals < 0 ? std::nullopt : wholeNumber(text.mid(equals + 1));
+    if (!number || !value) {
+        problem = QStringLiteral("Неправилна стойност „%1“ за --%2: очаква се %3, например %4.")
+                      .arg(text, option, shape, example);
+        return std::nullopt;
+    }
+    if (*number < 1 || *number > last) {
+        problem =
+            QStringLiteral("%1 %2 няма: номерата са от 1 до %3.").arg(what).arg(*number).arg(last);
+        return std::nullopt;
+    }
+    return std::pair<int, qint64>(static_cast<int>(*number), *value);
+}
+
+QString parserProblem(const QCommandLineParser& parser) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("Непозната опция „%1“.").arg(parser.unknownOptionNames().first());
+    // The parser words its other complaints in English; the option's name is all we need.
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    const QRegularExpressionMatch match = quoted.match(parser.errorText());
+    const QString name = match.hasMatch() ? match.captured(1) : QString();
+    if (parser.errorText().startsWith(QLatin1String("Missing value")))
+        return QStringLiteral("Опцията „%1“ изисква стойност.").arg(name);
+    if (parser.errorText().startsWith(QLatin1String("Unexpected value")))
+        return QStringLiteral("Опцията „%1“ не приема стойност.").arg(name);
+    return QStringLiteral("Командният ред не може да се разбере.");
+}
+
+void addOptions(QCommandLineParser& parser) {
+    // The help is written by hand, in Bulgarian; these descriptions are never shown.
+    parser.addOptions({
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("помощ")},
+        {QStringLiteral("preset"), QStringLiteral("набор"), QStringLiteral("open|closed")},
+        {QStringLiteral("switch"), QStringLiteral("ключ"), QStringLiteral("K=0|1")},
+        {QStringLiteral("bound"), QStringLiteral("граница"), QStringLiteral("N")},
+        {QStringLiteral("offered"), QStringLiteral("предлагани"), QStringLiteral("N")},
+        {QStringLiteral("level"), QStringLiteral("ниво"), QStringLiteral("T=L")},
+        {QStringLiteral("time"), QStringLiteral("време"), QStringLiteral("T=S")},
+        {QStringLiteral("hint"), QStringLiteral("подсказка"), QStringLiteral("T=S")},
+        {QStringLiteral("factor"), QStringLiteral("коефициент"), QStringLiteral("P=V")},
+        {QStringLiteral("version"), QStringLiteral("версия"), QStringLiteral("N")},
+        {QStringLiteral("date"), QStringLiteral("дата"), QStringLiteral("YYYY/MM/DD")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("файл"),
+         QStringLiteral("FILE")},
+    });
+}
+
+// Reads the options of `write` into `command.request`.
+void readWriteOptions(const QCommandLineParser& parser, const LessonFacts& lesson,
+                      SettingsCommand& command) {
+    SettingsRequest& request = command.request;
+    QString& problem = command.problem;
+
+    if (parser.isSet(QStringLiteral("preset"))) {
+        const QString preset = parser.value(QStringLiteral("preset"));
+        if (preset == QLatin1String("open")) {
+            applyPreset(request, Preset::Open);
+        } else if (preset == QLatin1String("closed")) {
+            applyPreset(request, Preset::Closed);
+        } else {
+            problem = QStringLiteral("Няма набор „%1“: има open и closed.").arg(preset);
+            return;
+        }
+    }
+
+    for (const QString& text : parser.values(QStringLiteral("switch"))) {
+        const auto item =
+            numberedValue(QStringLiteral("switch"), text, QStringLiteral("КЛЮЧ=0|1"),
+                          QStringLiteral("4=1"), QStringLiteral("Ключ"), kSwitchCount, problem);
+        if (!item)
+            return;
+        request.switches[item->first - 1] = item->second;
+    }
+
+    struct PerTask {
+        const char* option;
+        const char* shape;
+        const char* example;
+        QList<qint64>* values;
+    };
+    const PerTask perTask[] = {
+        {"level", "ЗАДАЧА=НИВО", "3=2", &request.levels},
+        {"time", "ЗАДАЧА=СЕКУНДИ", "3=600", &request.taskSeconds},
+        {"hint", "ЗАДАЧА=СЕКУНДИ", "3=30", &request.hintSeconds},
+    };
+    for (const PerTask& kind : perTask) {
+        for (const QString& text : parser.values(QLatin1String(kind.option))) {
+            const auto item = numberedValue(
+                QLatin1String(kind.option), text, QString::fromUtf8(kind.shape),
+                QLatin1String(kind.example), QStringLiteral("Задача"), lesson.taskCount, problem);
+            if (!item)
+                return;
+            (*kind.values)[item->first - 1] = item->second;
+        }
+    }
+
+    for (const QString& text : parser.values(QStringLiteral("factor"))) {
+        const auto item =
+            numberedValue(QStringLiteral("factor"), text, QStringLiteral("ТОЧКА=КОЕФИЦИЕНТ"),
+                          QStringLiteral("1=5"), QStringLiteral("Точка от плана"),
+                          static_cast<int>(request.factors.size()), problem);
+        if (!item)
+            return;
+        request.factors[item->first - 1] = item->second;
+    }
+
+    struct Whole {
+        const char* option;
+        const char* hint;
+        qint64* value;
+    };
+    const Whole wholes[] = {
+        {"bound", "броят задачи, които остават в списъка", &request.bound},
+        {"offered", "броят задачи, предлагани на ученика", &request.offered},
+        {"version", "версията × 100, например 96 за 0.96", &request.version},
+    };
+    for (const Whole& whole : wholes) {
+        if (!parser.isSet(QLatin1String(whole.option)))
+            continue;
+        const QString text = parser.value(QLatin1String(whole.option));
+        const std::optional<qint64> value = wholeNumber(text);
+        if (!value) {
+            problem = QStringLiteral("Неправилна стойност „%1“ за --%2: очаква се цяло число – %3.")
+                          .arg(text, QLatin1String(whole.option), QString::fromUtf8(whole.hint));
+            return;
+        }
+        *whole.value = *value;
+    }
+
+    if (parser.isSet(QStringLiteral("date"))) {
+        const QString text = parser.value(QStringLiteral("date"));
+        static const QRegularExpression shape(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"));
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
+        if (!shape.match(text).hasMatch() || !date.isValid()) {
+            problem = QStringLiteral("Неправилна дата „%1“ за --date: очаква се съществуваща "
+                                     "дата във вида ГГГГ/ММ/ДД, например 2009/10/28.")
+                          .arg(text);
+            return;
+        }
+        request.date = date;
+    }
+
+    command.outputPath = parser.value(QStringLiteral("output"));
+}
+
+} // namespace
+
+SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonFacts& lesson) {
+    SettingsCommand command;
+    command.request = defaultRequest(lesson);
+
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    addOptions(parser);
+    if (!parser.parse(arguments)) {
+        command.problem = parserProblem(parser);
+        return command;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        return command;
+
+    for (const QString& name : kSingleWriteOptions) {
+        if (parser.values(name).size() > 1) {
+            command.problem = QStringLiteral("Опцията --%1 е зададена повече от веднъж.").arg(name);
+            return command;
+        }
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        command.problem = QStringLiteral("Не е казано какво да се прави: write или show.");
+        return command;
+    }
+    const QString verb = positional.first();
+    if (verb == kWrite) {
+        command.kind = SettingsCommand::Kind::Write;
+        if (positional.size() > 1) {
+            command.problem = QStringLiteral("Командата write не приема „%1“; името на файла се "
+                                             "дава с -o.")
+                                  .arg(positional[1]);
+            return command;
+        }
+        readWriteOptions(parser, lesson, command);
+        return command;
+    }
+    if (verb == kShow) {
+        command.kind = SettingsCommand::Kind::Show;
+        if (positional.size() != 2) {
+            command.problem = QStringLiteral("Командата show иска точно един файл.");
+            return command;
+        }
+        for (const QStringList& names : {kSingleWriteOptions, kRepeatedWriteOptions}) {
+            for (const QString& name : names) {
+                if (parser.isSet(name)) {
+                    command.problem =
+                        QStringLiteral("Опцията --%1 се отнася само до командата write.").arg(name);
+                    return command;
+                }
+            }
+        }
+        command.inputPath = positional[1];
+        return command;
+    }
+    command.problem = QStringLiteral("Няма команда „%1“: има write и show.").arg(verb);
+    return command;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "settings/lesson_facts.h"
+#include "settings/lesson_switches.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+
+// A configuration file read back the way the player applies it.
+struct ConfigurationView {
+    struct Task {
+        int level = 0; // the stored value mod 10, sign kept, as the player takes it
+        int seconds = 0;
+        int hintSeconds = 0;
+    };
+    struct Point {
+        QString title;
+        int textLength = 0;
+        int factor = 0;
+        qint64 viewingHundredths = 0; // textLength × factor + 200: seconds × 100, exact
+    };
+
+    QString lessonCode;
+    qint32 version = 0;
+    qint32 date = 0;
+    qint32 bound = 0;
+    qint32 offered = 0;
+    std::array<int, kSwitchCount> switches{};
+    QList<Task> tasks;   // the lesson's tasks, in order
+    QList<Point> points; // the plan's points, in order
+};
+
+// Only for bytes that checkConfiguration() found Valid for `lesson`.
+ConfigurationView viewConfiguration(const QByteArray& bytes, const LessonFacts& lesson);
+
+// The view as a table for the teacher.
+QString configurationTable(const ConfigurationView& view, const LessonFacts& lesson);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The forty switches of record 1 and what each one governs in this program.
+constexpr int kSwitchCount = 40;
+
+// Whether the player acts on switch k (1..40) at all.
+bool switchIsUsed(int k);
+
+// What switch k does when it is on, in a few words; "не се използва" for an unused one.
+QString switchDescription(int k);
+
+// Whether the "open" preset turns switch k on: every used switch but the one that says
+// the task texts are stored scrambled, because the built-in ones are stored plain.
+bool switchOnWhenOpen(int k);

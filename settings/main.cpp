@@ -1,0 +1,16 @@
+#include "settings/lesson_facts.h"
+#include "settings/settings_tool.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = runSettingsTool(app.arguments(), builtInLesson(), out, err);
+    out.flush();
+    err.flush();
+    return code;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Hundredths of a second as a Bulgarian decimal: 28450 → "284,5", 200 → "2".
+QString secondsText(qint64 hundredths);
+
+// Version × 100 as the caption shows it: 96 → "0.96".
+QString versionText(qint64 versionTimes100);
+
+// A release date kept as the number YYYYMMDD, shown as YYYY/MM/DD; a number that is no
+// date is shown as it is.
+QString dateText(qint64 yyyymmdd);

@@ -1,0 +1,107 @@
+#include "settings/settings_request.h"
+
+#include "content/configuration_check.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QList<qint64> widened(const QList<int>& values) {
+    return QList<qint64>(values.begin(), values.end());
+}
+
+QString outOfRange(const QString& what, qint64 value, qint64 low, qint64 high) {
+    return QStringLiteral("%1 трябва да е от %2 до %3, а е %4.")
+        .arg(what)
+        .arg(low)
+        .arg(high)
+        .arg(value);
+}
+
+} // namespace
+
+SettingsRequest defaultRequest(const LessonFacts& lesson) {
+    SettingsRequest request;
+    applyPreset(request, Preset::Open);
+    request.bound = lesson.taskCount;
+    request.offered = std::clamp(lesson.offeredTasks, 0, lesson.taskCount);
+    request.levels = widened(lesson.levels);
+    request.taskSeconds = widened(lesson.taskSeconds);
+    request.hintSeconds = widened(lesson.hintSeconds);
+    request.factors = QList<qint64>(lesson.pointTextLengths.size(), kDefaultViewingFactor);
+    request.version = lesson.version;
+    request.date = lesson.date;
+    return request;
+}
+
+void applyPreset(SettingsRequest& request, Preset preset) {
+    for (int k = 1; k <= kSwitchCount; ++k)
+        request.switches[k - 1] = preset == Preset::Open && switchOnWhenOpen(k) ? 1 : 0;
+}
+
+QString requestProblem(const LessonFacts& lesson, const SettingsRequest& request) {
+    for (int k = 1; k <= kSwitchCount; ++k) {
+        const qint64 value = request.switches[k - 1];
+        if (value != 0 && value != 1)
+            return QStringLiteral("Ключ %1 може да е само 0 (изключен) или 1 (включен), а е %2.")
+                .arg(k)
+                .arg(value);
+    }
+
+    if (request.bound < 0 || request.bound > kMaxBound)
+        return outOfRange(QStringLiteral("Границата на списъка със задачи"), request.bound, 0,
+                          kMaxBound);
+    // The player keeps the tasks up to the bound, and no more than the lesson has;
+    // offering more would show empty entries.
+    const qint64 kept = std::min<qint64>(request.bound, lesson.taskCount);
+    if (request.offered < 0 || request.offered > kept)
+        return QStringLiteral("Предлаганите задачи трябва да са от 0 до %1 (границата на "
+                              "списъка, но не повече от задачите на урока), а са %2.")
+            .arg(kept)
+            .arg(request.offered);
+
+    for (int t = 1; t <= lesson.taskCount; ++t) {
+        const qint64 level = request.levels.value(t - 1);
+        if (level < 1 || level > 3)
+            return QStringLiteral("Нивото на задача %1 може да е 1, 2 или 3, а е %2.")
+                .arg(t)
+                .arg(level);
+        const qint64 time = request.taskSeconds.value(t - 1);
+        if (time < 0 || time > kMaxSeconds)
+            return outOfRange(QStringLiteral("Времето на задача %1 (в секунди)").arg(t), time, 0,
+                              kMaxSeconds);
+        const qint64 hint = request.hintSeconds.value(t - 1);
+        if (hint < 0 || hint > kMaxSeconds)
+            return outOfRange(
+                QStringLiteral("Закъснението на подсказката на задача %1 (в секунди)").arg(t), hint,
+                0, kMaxSeconds);
+    }
+
+    for (int p = 1; p <= lesson.pointTextLengths.size(); ++p) {
+        const qint64 factor = request.factors.value(p - 1);
+        if (factor < 0 || factor > std::numeric_limits<qint16>::max())
+            return outOfRange(QStringLiteral("Коефициентът на точка %1 от плана").arg(p), factor, 0,
+                              std::numeric_limits<qint16>::max());
+        const int length = lesson.pointTextLengths[p - 1];
+        const PointViewingTime time = pointViewingTime(length, static_cast<int>(factor));
+        if (!time.acceptable)
+            return QStringLiteral("С коефициент %1 точка %2 от плана (%3 знака) би се "
+                                  "разглеждала %4 секунди, а програмата приема от %5 до %6.")
+                .arg(factor)
+                .arg(p)
+                .arg(length)
+                .arg(QString::number(time.seconds, 'f', 2))
+                .arg(kMinViewingSeconds)
+                .arg(kMaxViewingSeconds);
+    }
+
+    if (request.version < 0 || request.version > std::numeric_limits<qint32>::max())
+        return outOfRange(QStringLiteral("Версията (× 100)"), request.version, 0,
+                          std::numeric_limits<qint32>::max());
+    if (!request.date.isValid())
+        return QStringLiteral("Датата на изданието липсва или е невъзможна.");
+    if (request.date.year() < 1000 || request.date.year() > 9999)
+        return QStringLiteral("Годината на изданието трябва да е с четири цифри.");
+    return {};
+}

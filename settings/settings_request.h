@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/lesson_facts.h"
+#include "settings/lesson_switches.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+// What the teacher asks the configuration file to say. Numbers are kept as given, wide,
+// so that a value out of range can be named in the refusal rather than cut silently.
+struct SettingsRequest {
+    std::array<qint64, kSwitchCount> switches{}; // switch k at k - 1, 0 or 1
+    qint64 bound = 0;                            // tasks kept in the task list
+    qint64 offered = 0;                          // tasks offered to the student
+    QList<qint64> levels;                        // per task
+    QList<qint64> taskSeconds;                   // per task
+    QList<qint64> hintSeconds;                   // per task
+    QList<qint64> factors;                       // per plan point: seconds per 100 characters
+    qint64 version = 0;                          // × 100
+    QDate date;
+};
+
+enum class Preset { Open, Closed };
+
+// Seconds per 100 characters of a point's text: about the pace of careful reading.
+constexpr int kDefaultViewingFactor = 5;
+
+constexpr int kMaxBound = 40;
+constexpr qint64 kMaxSeconds = 32767; // the player counts in 16 bits
+
+// The lesson as built in: its tasks, levels, times and hint delays, every point at
+// kDefaultViewingFactor, and the switches of the open preset.
+SettingsRequest defaultRequest(const LessonFacts& lesson);
+
+void applyPreset(SettingsRequest& request, Preset preset);
+
+// The first value the player would not accept, as a sentence for the teacher;
+// empty when there is none.
+QString requestProblem(const LessonFacts& lesson, const SettingsRequest& request);

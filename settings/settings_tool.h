@@ -1,0 +1,19 @@
+#pragma once
+
+#include "settings/lesson_facts.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+constexpr int kExitDone = 0;
+constexpr int kExitFileProblem = 1; // a file could not be read or written, or was refused
+constexpr int kExitBadRequest = 2;  // the command line asks for something the lesson cannot take
+
+// The whole tool: `arguments[0]` is the program's name. Reports go to `out`, complaints
+// to `err`. Returns the exit code.
+int runSettingsTool(const QStringList& arguments, const LessonFacts& lesson, QTextStream& out,
+                    QTextStream& err);
+
+// The help, with the lesson's own numbers in it.
+QString settingsToolHelp(const LessonFacts& lesson);
