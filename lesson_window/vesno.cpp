@@ -32,27 +32,103 @@ bool onRemovableOrFixedDrive(quint8 type) { return type >= 1 && type <= 2; }
 
 } // namespace
 
+const QString Vesno::kDesignCaption = QStringLiteral("Весно - урочно съдържание.");
 const QString Vesno::kSummaryNameScrambled = QStringLiteral("OTCHET_S.TXT");
 const QString Vesno::kSummaryNamePlain = QStringLiteral("OTCHET.TXT");
 
 Vesno::Vesno(Program& program)
-    : Form(QStringLiteral("Весно - урочно съдържание."), 11880, 8190, colors::rgb(128, 0, 0)),
+    : Form(kDesignCaption, 11880, 8190, colors::rgb(128, 0, 0)),
       Timer1(100, true), Izhod(menus(), QStringLiteral("Изход")),
       mnu_Fokus(menus(), QStringLiteral("Фокус")),
       mnu_Cwqt(menus(), QStringLiteral("Цвят/шрифт")),
       mnu_Wyprosi(menus(), QStringLiteral("Задачи/Речник")),
       mnu_Sydyrv_plan(menus(), QStringLiteral("Информация за урока")),
       awtor0(menus(), QStringLiteral("Автори")), m_program(program) {
-    const double left[] = {0, 0, 360, 720};
+    buildControls();
+    buildMenus();
+    setInnerSize(11880, 8190);
+}
+
+void Vesno::buildControls() {
+    const quint32 fieldGreen = colors::rgb(0, 128, 0);
+    const quint32 labelRed = colors::rgb(192, 0, 0);
+
+    // The ribbons first, so that the labels over them stay on top and keep their tool-tips.
+    const struct {
+        double left, top, width, height;
+        quint32 fill;
+    } ribbons[] = {{11500, 495, 195, 5000, colors::rgb(192, 192, 0)},
+                   {11500, 5500, 195, 15, colors::rgb(224, 224, 224)},
+                   {360, 7200, 11000, 195, colors::rgb(192, 0, 0)},
+                   {360, 7200, 15, 195, colors::rgb(0, 192, 0)}};
+    for (int i = 0; i <= 3; ++i) {
+        Shape& ribbon = Shape_Lenta.add(i, surface());
+        ribbon.move(ribbons[i].left, ribbons[i].top, ribbons[i].width, ribbons[i].height);
+        ribbon.setFillColor(ribbons[i].fill);
+        // Shown by the countdown while a point runs, and once a point is covered.
+        ribbon.setVisible(false);
+    }
+
+    TextBox& topic = Text_Ve.add(0, surface());
+    topic.move(1150, 160, 10000, 900);
+    topic.setToolTip(QStringLiteral(" Тема на урока"));
+    TextBox& content = Text_Ve.add(1, surface());
+    content.move(1845, 2505, 9360, 4305);
+    content.setText(QStringLiteral("Съдържание на избраната точка/подточка от урока\r\n"));
+    content.setToolTip(QStringLiteral(" Имате ограничено време да запишете темата и плана на "
+                                      "урока! Използвайте бутон \"Фокус\""));
+    TextBox& scratch = Text_Ve.add(2, surface());
+    scratch.move(120, 4920, 1000, 900);
+    scratch.setText(QStringLiteral("Обор\r\nотно\r\n"));
+    scratch.setVisible(false);
+    for (int i = 0; i <= 2; ++i)
+        Text_Ve[i].setBackColor(fieldGreen);
+
+    ListBox& plan = List_Ve.add(0, surface());
+    plan.move(1150, 1200, 10000, 1200);
+    plan.setBackColor(fieldGreen);
+    plan.setForeColor(colors::rgb(201, 206, 206));
+    plan.setToolTip(QStringLiteral("План на урока - точка/подточка "));
+    const double hiddenLeft[] = {0, 0, 360, 720};
     for (int i = 1; i <= 3; ++i) {
         ListBox& list = List_Ve.add(i, surface(), i == 2 ? ListBox::Order::Sorted
                                                          : ListBox::Order::AsAdded);
-        list.move(left[i], 1680, 375, 630);
+        list.move(hiddenLeft[i], 1680, 375, 630);
         list.setVisible(false);
         lesson_controls::loadRows(list, kWindow, "List_Ve", i);
     }
-    buildMenus();
-    setInnerSize(11880, 8190);
+
+    PictureBox& picture = Picture_Ve.add(0, surface());
+    picture.move(150, 2520, 1545, 2160);
+    picture.setToolTip(
+        QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
+
+    const struct {
+        double left, top, width, height;
+        const char* caption;
+        const char* toolTip;
+        bool button;
+    } labels[] = {
+        {100, 1200, 735, 420, "План", " Планът на урока, трябва да бъде записан. ", true},
+        {360, 7200, 11000, 355, "", "", false},
+        {11400, 495, 1195, 5000, "",
+         "Показва оставащащото време, за което трябва да се напише заглавието и плана на урока",
+         false},
+        {100, 165, 735, 420, "Тема",
+         " Ако нямате къде или с какво да пишете, моля заповядайте на дъската. Там има и място, "
+         "и тебешир.",
+         true},
+    };
+    for (int i = 0; i <= 3; ++i) {
+        Label& label = Label_Ve.add(i, surface());
+        label.move(labels[i].left, labels[i].top, labels[i].width, labels[i].height);
+        label.setCaption(QString::fromUtf8(labels[i].caption));
+        label.setToolTip(QString::fromUtf8(labels[i].toolTip));
+        if (labels[i].button) {
+            label.setBackColor(labelRed);
+            label.setCentered(true);
+        }
+    }
 }
 
 void Vesno::buildMenus() {
@@ -85,9 +161,15 @@ void Vesno::Form_Load() {
     Plan_count = static_cast<qint16>(
         std::min(m_program.vesno_dis().Plan_Vesno[0].listCount() - 1, kMostPlanPoints));
 
+    // 4. The teacher's configuration
+    Load_configuration();
+
     // 5. Drive rule: answers are saved only to a removable or fixed drive.
     if (!onRemovableOrFixedDrive(Current_drive_type()))
         m_program.vesno_n().zap_resheshenie.setEnabled(false);
+
+    // 6. What the configuration lets the student open
+    Apply_access_rules();
 
     // 7. Plan timing tables
     const ListBox& viewingTimes = m_program.vesno_glos().Wremena[2];
@@ -103,16 +185,20 @@ void Vesno::Form_Load() {
         mnu_Wyprosi.setEnabled(false);
 
     // 9. Caption: topic, version and release date
-    const double version = numbers::read(List_Ve[3].list(3)) / 100.0;
-    setCaption(caption() + QLatin1Char(' ') + m_program.vesno_dis().Plan_Vesno[0].list(0) +
-               QStringLiteral("  Версия ") + numbers::withSignBlank(version) +
-               QStringLiteral(" от ") + List_Ve[3].list(10));
+    composeCaption();
 
     // 11. No picture source yet
     Picture_src = 0;
 
     // 13. No task's countdown runs yet.
     List_Ve[1].setList(2, QStringLiteral("0"));
+}
+
+void Vesno::composeCaption() {
+    const double version = numbers::read(List_Ve[3].list(3)) / 100.0;
+    setCaption(kDesignCaption + QLatin1Char(' ') + m_program.vesno_dis().Plan_Vesno[0].list(0) +
+               QStringLiteral("  Версия ") + numbers::withSignBlank(version) +
+               QStringLiteral(" от ") + List_Ve[3].list(10));
 }
 
 bool Vesno::Form_QueryClose() {

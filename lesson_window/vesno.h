@@ -1,9 +1,14 @@
 #pragma once
 
+#include "content/configuration_record.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/menu_item.h"
+#include "ui/picture_box.h"
+#include "ui/shape.h"
+#include "ui/text_box.h"
 #include "ui/timer.h"
 
 #include <array>
@@ -17,7 +22,11 @@ public:
     explicit Vesno(Program& program);
 
     // Controls
-    ControlArray<ListBox> List_Ve; // 1 choice list, 2 plan sorter, 3 identity list
+    ControlArray<TextBox> Text_Ve;     // 0 topic, 1 content, 2 scratch copy for the focus view
+    ControlArray<ListBox> List_Ve;     // 0 plan, 1 choice list, 2 plan sorter, 3 identity list
+    ControlArray<PictureBox> Picture_Ve; // 0
+    ControlArray<Label> Label_Ve;      // 0 "План", 1 over the plan ribbon, 2 over the time ribbon, 3 "Тема"
+    ControlArray<Shape> Shape_Lenta;   // 0, 1 time ribbon; 2, 3 plan ribbon
     Timer Timer1;
 
     // Menus, in bar order
@@ -40,6 +49,19 @@ public:
     QString Greska_Otgowor1(quint8 Ot_kyde);
     int Read_switch(int k);
 
+    // The configuration file
+    void Load_configuration();
+    QString Decode_name_field() const;
+    void Apply_record(int k);
+
+    // Access rules
+    void Apply_access_rules();
+    void Fill_glossary_list();
+
+    // The caption: the design caption, the topic, the version and the release date.
+    void composeCaption();
+    static const QString kDesignCaption;
+
     void stopTimers() { Timer1.setEnabled(false); }
 
     // Window state, read by tests and by the other windows' rules
@@ -58,6 +80,7 @@ protected:
     bool Form_QueryClose() override;
 
 private:
+    void buildControls();
     void buildMenus();
 
     Program& m_program;
@@ -68,4 +91,5 @@ private:
     std::array<qint16, 51> Point_time{};
     std::array<quint8, 51> Point_done{};
     quint8 Picture_src = 0;
+    ConfigurationRecord m_recordBuffer;
 };

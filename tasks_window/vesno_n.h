@@ -2,8 +2,11 @@
 
 #include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/menu_item.h"
+#include "ui/picture_box.h"
+#include "ui/text_box.h"
 #include "ui/timer.h"
 
 class Program;
@@ -15,7 +18,10 @@ public:
     explicit Vesno_n(Program& program);
 
     // Controls
-    ControlArray<ListBox> List_Vn; // 2 appearance list, 3 answer list, 4 switch list
+    ControlArray<PictureBox> Picture_Vn;    // 0
+    ControlArray<ListBox> List_Vn;          // 0 terms, 1 tasks; hidden: 2 appearance, 3 answers, 4 switches
+    ControlArray<TextBox> Text_Vn;          // 0 answer, 1 definition, 2 condition, 3 solution, 4 hint, 5 scratch
+    ControlArray<Label> Chasownik_Label;    // 0 the task's remaining seconds
     Timer Timer_n;
 
     // Menus, in bar order
@@ -37,5 +43,7 @@ protected:
     bool Form_QueryClose() override { return false; }
 
 private:
+    void buildControls();
+
     Program& m_program;
 };

@@ -25,14 +25,10 @@ TEST_F(StartTest, CaptionVersionFollowsTheIdentityList) {
         const char* row;
         const char* shown;
     } cases[] = {{"150", "  Версия  1.5 от "}, {"няма", "  Версия  0 от "}, {"200", "  Версия  2 от "}};
+    Vesno& window = program.vesno();
     for (const auto& c : cases) {
-        Program fresh;
-        fresh.vesno_dis(); // the lesson window reads its own list; change it before loading
-        Vesno& window = fresh.vesno();
-        // The caption is composed once; compose it again from a changed identity list.
         window.List_Ve[3].setList(3, QString::fromUtf8(c.row));
-        window.setCaption("Весно - урочно съдържание.");
-        window.Form_Load();
+        window.composeCaption();
         EXPECT_TRUE(window.caption().contains(QString::fromUtf8(c.shown)))
             << c.row << ": " << window.caption().toStdString();
     }
@@ -122,6 +118,7 @@ protected:
     ExitTest() {
         program.vesno();
         setSwitch(12, true);
+        messages.forget();
     }
     void setAnswer(int task, const QString& text) { program.vesno_n().List_Vn[3].setList(task, text); }
     QString summary(const QString& name = Vesno::kSummaryNamePlain) {
