@@ -413,6 +413,8 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         {"write", "extra"},
         {"write", "--help=1"},
         {"read"},
+        {"show"},
+        {"show", "a.VFG", "b.VFG"},
         {},
     };
     QTemporaryDir dir;
