@@ -42,6 +42,7 @@ PointViewingTime pointViewingTime(int textLength, int factor) {
 
 ConfigurationVerdict checkConfiguration(const QByteArray& bytes, const QString& lessonCode,
                                         const QList<int>& pointTextLengths) {
+    // Anything but six whole records is not a configuration file at all.
     if (bytes.size() != kFileSize)
         return ConfigurationVerdict::WrongSize;
 
@@ -49,6 +50,7 @@ ConfigurationVerdict checkConfiguration(const QByteArray& bytes, const QString& 
     // A longer name would read past its field.
     if (lesson.nameLength > kNameFieldSize)
         return ConfigurationVerdict::Broken;
+    // Another lesson's file would set tasks and points this lesson does not have.
     if (decodeName(lesson) != lessonCode)
         return ConfigurationVerdict::ForeignLesson;
 

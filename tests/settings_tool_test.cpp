@@ -378,6 +378,8 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         {"write", "--bound"},
         {"write", "--offered", "23"},
         {"write", "--bound", "5", "--offered", "6"},
+        // past the lesson's 22 tasks even with a higher bound: the list would show empty rows
+        {"write", "--bound", "40", "--offered", "23"},
         {"write", "--offered", "-1"},
         {"write", "--level", "0=1"},
         {"write", "--level", "23=1"},
@@ -411,6 +413,8 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         {"write", "extra"},
         {"write", "--help=1"},
         {"read"},
+        {"show"},
+        {"show", "a.VFG", "b.VFG"},
         {},
     };
     QTemporaryDir dir;
