@@ -1,6 +1,7 @@
 #include "content/configuration_check.h"
 
 #include "content/configuration_record.h"
+#include "content/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,18 +10,9 @@
 namespace {
 
 constexpr int kSwitchRecord = 1;
+constexpr int kOfferedTasksRecord = 2;
 constexpr int kLessonCodeRecord = 4;
 constexpr int kViewingFactorRecord = 5;
-
-double roundHalfToEven(double x) {
-    const double below = std::floor(x);
-    const double rest = x - below;
-    if (rest < 0.5)
-        return below;
-    if (rest > 0.5)
-        return below + 1;
-    return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
 
 } // namespace
 
@@ -28,7 +20,7 @@ PointViewingTime pointViewingTime(int textLength, int factor) {
     PointViewingTime time;
     time.product = qint64{textLength} * factor;
     time.seconds = static_cast<double>(time.product) / 100 + 2;
-    const double rounded = roundHalfToEven(time.seconds);
+    const double rounded = numbers::roundHalfEven(time.seconds);
     // The player multiplies in 32 bits: a product beyond them would be garbage.
     const bool productFits = time.product >= std::numeric_limits<qint32>::min() &&
                              time.product <= std::numeric_limits<qint32>::max();
@@ -56,6 +48,11 @@ ConfigurationVerdict checkConfiguration(const QByteArray& bytes, const QString& 
 
     // A negative bound would never end the loop that trims the task list.
     if (decodeRecordOfFile(bytes, kSwitchRecord)->count < 0)
+        return ConfigurationVerdict::Broken;
+
+    // Offering more tasks than a lesson can have would only add empty labels, and a huge
+    // count would fill the task list without end.
+    if (decodeRecordOfFile(bytes, kOfferedTasksRecord)->count > kMostTasks)
         return ConfigurationVerdict::Broken;
 
     // Every point's countdown must be one the player can run.

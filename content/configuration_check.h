@@ -29,5 +29,8 @@ struct PointViewingTime {
 
 PointViewingTime pointViewingTime(int textLength, int factor);
 
+// The per-task rows of a lesson reach task 40 at most.
+constexpr int kMostTasks = 40;
+
 constexpr qint64 kMinViewingSeconds = 1;
 constexpr qint64 kMaxViewingSeconds = 32767;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/configuration_check.h"
 #include "settings/lesson_facts.h"
 #include "settings/lesson_switches.h"
 
@@ -28,7 +29,7 @@ enum class Preset { Open, Closed };
 // Seconds per 100 characters of a point's text: about the pace of careful reading.
 constexpr int kDefaultViewingFactor = 5;
 
-constexpr int kMaxBound = 40;
+constexpr int kMaxBound = kMostTasks;
 constexpr qint64 kMaxSeconds = 32767; // the player counts in 16 bits
 
 // The lesson as built in: its tasks, levels, times and hint delays, every point at

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "platform/drive_type.h"
+#include "tests/support/qt_printers.h"
 #include "ui/message_box.h"
 
 #include <QString>
