@@ -50,5 +50,13 @@ cp "$out/valid-default.vfg" "$out/broken-name-length-16.vfg"
 put "$out/broken-name-length-16.vfg" 384 10
 cp "$out/valid-default.vfg" "$out/broken-negative-bound.vfg"
 put "$out/broken-negative-bound.vfg" 80 ff ff ff ff
+# Record 2 (at 100) offering 100000000 tasks; record 5 (at 400) giving point 1 a viewing
+# time below a second and point 3 one beyond the 16-bit counter.
+cp "$out/valid-default.vfg" "$out/broken-offered-huge.vfg"
+put "$out/broken-offered-huge.vfg" 180 00 e1 f5 05
+cp "$out/valid-default.vfg" "$out/broken-viewing-time-none.vfg"
+put "$out/broken-viewing-time-none.vfg" 400 ff ff
+cp "$out/valid-default.vfg" "$out/broken-viewing-time-too-long.vfg"
+put "$out/broken-viewing-time-too-long.vfg" 404 e8 03
 
 ls -l "$out"

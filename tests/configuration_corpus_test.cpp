@@ -1,6 +1,9 @@
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
+#include "lesson_window/vesno.h"
 #include "settings/lesson_facts.h"
+#include "tasks_window/vesno_n.h"
+#include "tests/support/lesson_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,4 +51,38 @@ TEST(ConfigurationCorpus, EverySeedGetsTheVerdictItsNameSays) {
     }
     for (const auto& [prefix, verdict] : verdictOfPrefix)
         EXPECT_GT(seen[prefix], 0) << "no seed for " << prefix.toStdString();
+}
+
+// The same seeds through the lesson window's reader: the message it shows, and whether
+// anything of the file reached the switch list.
+class ConfigurationCorpusThroughTheLesson : public LessonFixture {};
+
+TEST_F(ConfigurationCorpusThroughTheLesson, EverySeedOpensTheLessonWithTheRightMessage) {
+    const std::map<QString, QString> messageOfPrefix = {
+        {QStringLiteral("valid"), QString()},
+        {QStringLiteral("wrongsize"), QStringLiteral("3")},
+        {QStringLiteral("foreign"), QStringLiteral("1")},
+        {QStringLiteral("broken"), QStringLiteral("3")},
+    };
+    const QDir corpus(QStringLiteral(VESNO_SOURCE_DIR "/fuzz/corpus"));
+    for (const QString& name : corpus.entryList(QDir::Files, QDir::Name)) {
+        const std::string label = name.toStdString();
+        QFile::remove(pathOf(QStringLiteral("TSRC1.VFG")));
+        ASSERT_TRUE(QFile::copy(corpus.filePath(name), pathOf(QStringLiteral("TSRC1.VFG"))));
+        messages.forget();
+        Program fresh;
+        fresh.vesno();
+        const QString expected = messageOfPrefix.at(name.section(QLatin1Char('-'), 0, 0));
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(messages.asked().empty()) << label;
+            EXPECT_EQ(fresh.vesno_n().List_Vn[4].listCount(), 41) << label;
+        } else {
+            ASSERT_EQ(messages.asked().size(), 1u) << label;
+            EXPECT_EQ(messages.asked().front().text.section(QStringLiteral("\r\n"), 0, 0),
+                      expected)
+                << label;
+            for (int k = 1; k <= 40; ++k)
+                EXPECT_EQ(fresh.vesno().Read_switch(k), 0) << label << " switch " << k;
+        }
+    }
 }
