@@ -15,7 +15,7 @@ class Cwiat;
 // view, the picture view and the task types viewer are unloaded when they close and are
 // created afresh at their next use.
 class Program {
-public:
+  public:
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -49,7 +49,7 @@ public:
     void end();
     bool hasEnded() const { return m_ended; }
 
-private:
+  private:
     template <typename W> W& use(std::unique_ptr<W>& slot);
     template <typename W> void unload(std::unique_ptr<W>& slot);
 

@@ -7,13 +7,13 @@ class Program;
 // The colour and font editor.
 class Cwiat : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Cwiat(Program& program);
     void Form_Load() {}
 
-protected:
+  protected:
     bool Form_QueryClose() override;
 
-private:
+  private:
     Program& m_program;
 };

@@ -11,7 +11,7 @@ class Program;
 // per-point value lists and the glossary in hidden controls.
 class Vesno_Glos : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Vesno_Glos(Program& program);
     void Form_Load() {}
 
@@ -19,9 +19,9 @@ public:
     ControlArray<ListBox> glos_All; // 0 the glossary terms
     ControlArray<TextBox> Glos;     // 0..23 the definitions
 
-protected:
+  protected:
     bool Form_QueryClose() override;
 
-private:
+  private:
     Program& m_program;
 };

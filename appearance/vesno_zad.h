@@ -10,7 +10,7 @@ class Program;
 // each task's hint, condition and solution, and where each part starts.
 class Vesno_Zad : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Vesno_Zad(Program& program);
     void Form_Load() {}
 
@@ -18,9 +18,9 @@ public:
     ControlArray<ListBox> Uslowie_L; // 0 labels, 1..35 task texts
     ControlArray<ListBox> Redowe_L;  // 0..2 row numbers
 
-protected:
+  protected:
     bool Form_QueryClose() override;
 
-private:
+  private:
     Program& m_program;
 };

@@ -89,7 +89,7 @@ void Vesno::Apply_record(int k) {
         switches.addItem(QStringLiteral(" "));
         for (int j = 0; j < kRecordValueCount; ++j)
             switches.addItem((static_cast<quint16>(v[j]) & 1) ? QStringLiteral("1")
-                                                               : QStringLiteral("0"));
+                                                              : QStringLiteral("0"));
         break;
     }
     case 2: {
@@ -122,7 +122,8 @@ void Vesno::Apply_record(int k) {
         const Vesno_Dis& dis = m_program.vesno_dis();
         const int m = dis.Plan_Vesno[0].listCount() - 1;
         for (int j = 0; j < kRecordValueCount && j < m; ++j) {
-            const int length = dis.Podtochki.contains(j + 1) ? dis.Podtochki[j + 1].text().size() : 0;
+            const int length =
+                dis.Podtochki.contains(j + 1) ? dis.Podtochki[j + 1].text().size() : 0;
             // The file was checked: the product fits 32 bits.
             const qint32 product = length * v[j];
             glos.Wremena[2].setList(j + 1, numbers::regional(product / 100.0 + 2));

@@ -27,9 +27,9 @@ Picture picture(const char* window, const char* control, int index) {
     const auto found = decoded.constFind(key);
     if (found != decoded.constEnd())
         return *found;
-    const QImage image =
-        lesson_data::picture(QLatin1String(window), QLatin1String(control), index);
-    Picture result = image.isNull() ? Picture() : std::make_shared<const QPixmap>(QPixmap::fromImage(image));
+    const QImage image = lesson_data::picture(QLatin1String(window), QLatin1String(control), index);
+    Picture result =
+        image.isNull() ? Picture() : std::make_shared<const QPixmap>(QPixmap::fromImage(image));
     decoded.insert(key, result);
     return result;
 }

@@ -11,7 +11,7 @@ class Program;
 // the about texts, all in hidden controls. It is never shown.
 class Vesno_Dis : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Vesno_Dis(Program& program);
     void Form_Load() {}
 

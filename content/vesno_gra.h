@@ -11,7 +11,7 @@ class Program;
 // controls, and shows one picture at full size in Grafika_G(0).
 class Vesno_Gra : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Vesno_Gra(Program& program);
     void Form_Load() {}
 
@@ -19,9 +19,9 @@ public:
     ControlArray<PictureBox> Grafika_W; // 1 default, 2 sponsor, 3 information texts
     ControlArray<ListBox> Spi_GR;       // 0..3 picture numbers
 
-protected:
+  protected:
     bool Form_QueryClose() override;
 
-private:
+  private:
     Program& m_program;
 };

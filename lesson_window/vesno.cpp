@@ -24,9 +24,7 @@ constexpr const char* kWindow = "Vesno";
 // Point_time and Point_done end at index 50.
 constexpr int kMostPlanPoints = 50;
 
-qint16 toInt16(double value) {
-    return static_cast<qint16>(std::clamp(value, -32768.0, 32767.0));
-}
+qint16 toInt16(double value) { return static_cast<qint16>(std::clamp(value, -32768.0, 32767.0)); }
 
 bool onRemovableOrFixedDrive(quint8 type) { return type >= 1 && type <= 2; }
 
@@ -37,9 +35,8 @@ const QString Vesno::kSummaryNameScrambled = QStringLiteral("OTCHET_S.TXT");
 const QString Vesno::kSummaryNamePlain = QStringLiteral("OTCHET.TXT");
 
 Vesno::Vesno(Program& program)
-    : Form(kDesignCaption, 11880, 8190, colors::rgb(128, 0, 0)),
-      Timer1(100, true), Izhod(menus(), QStringLiteral("Изход")),
-      mnu_Fokus(menus(), QStringLiteral("Фокус")),
+    : Form(kDesignCaption, 11880, 8190, colors::rgb(128, 0, 0)), Timer1(100, true),
+      Izhod(menus(), QStringLiteral("Изход")), mnu_Fokus(menus(), QStringLiteral("Фокус")),
       mnu_Cwqt(menus(), QStringLiteral("Цвят/шрифт")),
       mnu_Wyprosi(menus(), QStringLiteral("Задачи/Речник")),
       mnu_Sydyrv_plan(menus(), QStringLiteral("Информация за урока")),
@@ -91,8 +88,8 @@ void Vesno::buildControls() {
     plan.setToolTip(QStringLiteral("План на урока - точка/подточка "));
     const double hiddenLeft[] = {0, 0, 360, 720};
     for (int i = 1; i <= 3; ++i) {
-        ListBox& list = List_Ve.add(i, surface(), i == 2 ? ListBox::Order::Sorted
-                                                         : ListBox::Order::AsAdded);
+        ListBox& list =
+            List_Ve.add(i, surface(), i == 2 ? ListBox::Order::Sorted : ListBox::Order::AsAdded);
         list.move(hiddenLeft[i], 1680, 375, 630);
         list.setVisible(false);
         lesson_controls::loadRows(list, kWindow, "List_Ve", i);

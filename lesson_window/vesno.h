@@ -18,15 +18,16 @@ class Program;
 // The lesson window: the program's first window and its spine.
 class Vesno : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Vesno(Program& program);
 
     // Controls
-    ControlArray<TextBox> Text_Ve;     // 0 topic, 1 content, 2 scratch copy for the focus view
-    ControlArray<ListBox> List_Ve;     // 0 plan, 1 choice list, 2 plan sorter, 3 identity list
+    ControlArray<TextBox> Text_Ve;       // 0 topic, 1 content, 2 scratch copy for the focus view
+    ControlArray<ListBox> List_Ve;       // 0 plan, 1 choice list, 2 plan sorter, 3 identity list
     ControlArray<PictureBox> Picture_Ve; // 0
-    ControlArray<Label> Label_Ve;      // 0 "План", 1 over the plan ribbon, 2 over the time ribbon, 3 "Тема"
-    ControlArray<Shape> Shape_Lenta;   // 0, 1 time ribbon; 2, 3 plan ribbon
+    ControlArray<Label>
+        Label_Ve; // 0 "План", 1 over the plan ribbon, 2 over the time ribbon, 3 "Тема"
+    ControlArray<Shape> Shape_Lenta; // 0, 1 time ribbon; 2, 3 plan ribbon
     Timer Timer1;
 
     // Menus, in bar order
@@ -76,10 +77,10 @@ public:
     static const QString kSummaryNameScrambled;
     static const QString kSummaryNamePlain;
 
-protected:
+  protected:
     bool Form_QueryClose() override;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
 

@@ -24,7 +24,8 @@ bool isOneOf(const QByteArray& type, std::initializer_list<const char*> names) {
 bool deviceIsRemovable(const QByteArray& device) {
     if (!device.startsWith("/dev/"))
         return false;
-    const QString name = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath().section('/', -1);
+    const QString name =
+        QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath().section('/', -1);
     if (name.isEmpty())
         return false;
     QString dir = QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
@@ -43,8 +44,8 @@ DriveType classify(const QByteArray& fileSystemType, bool removableDevice) {
     if (type.isEmpty())
         return DriveType::Unknown;
     if (isOneOf(type, {"nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "9p", "ceph",
-                       "glusterfs", "fuse.sshfs", "fuse.rclone", "fuse.glusterfs",
-                       "fuse.s3fs", "davfs", "fuse.davfs2", "fuse.smbnetfs"}))
+                       "glusterfs", "fuse.sshfs", "fuse.rclone", "fuse.glusterfs", "fuse.s3fs",
+                       "davfs", "fuse.davfs2", "fuse.smbnetfs"}))
         return DriveType::Network;
     if (isOneOf(type, {"iso9660", "udf"}))
         return DriveType::CdRom;

@@ -4,7 +4,14 @@
 #include <optional>
 
 // Kinds of drive, numbered as the lesson's rules compare them.
-enum class DriveType : int { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
+enum class DriveType : int {
+    Unknown = 0,
+    Removable = 1,
+    Fixed = 2,
+    Network = 3,
+    CdRom = 4,
+    RamDisk = 5
+};
 
 namespace drive_type {
 

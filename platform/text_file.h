@@ -18,7 +18,7 @@ namespace text_file {
 
 // Collects a text file line by line, as the lesson writes its files, and writes it whole.
 class Writer {
-public:
+  public:
     explicit Writer(QString path) : m_path(std::move(path)) {}
     void write(const QString& text) { m_text += text; }
     void writeLine(const QString& text) { m_text += text + QLatin1String("\r\n"); }
@@ -26,7 +26,7 @@ public:
     bool commit() const { return text_file::write(m_path, m_text); }
     const QString& path() const { return m_path; }
 
-private:
+  private:
     QString m_path;
     QString m_text;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the lesson need.
-# Does nothing when they are all there already.
+# Installs the Debian packages that building, running and testing the lesson need, and
+# any further packages named on the command line. Does nothing when they are all there.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    "$@"
 )
 
 missing=()

@@ -55,9 +55,7 @@ constexpr int kScrambledTaskTexts = 31;
 
 } // namespace
 
-bool switchIsUsed(int k) {
-    return k >= 1 && k <= kSwitchCount && kDescriptions[k - 1][0] != '\0';
-}
+bool switchIsUsed(int k) { return k >= 1 && k <= kSwitchCount && kDescriptions[k - 1][0] != '\0'; }
 
 QString switchDescription(int k) {
     if (!switchIsUsed(k))
@@ -65,6 +63,4 @@ QString switchDescription(int k) {
     return QString::fromUtf8(kDescriptions[k - 1]);
 }
 
-bool switchOnWhenOpen(int k) {
-    return switchIsUsed(k) && k != kScrambledTaskTexts;
-}
+bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTaskTexts; }

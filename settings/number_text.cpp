@@ -20,9 +20,7 @@ QString wholeAndFraction(qint64 value, bool trimZeros) {
 
 } // namespace
 
-QString secondsText(qint64 hundredths) {
-    return wholeAndFraction(hundredths, true);
-}
+QString secondsText(qint64 hundredths) { return wholeAndFraction(hundredths, true); }
 
 QString versionText(qint64 versionTimes100) {
     return wholeAndFraction(versionTimes100, false).replace(QLatin1Char(','), QLatin1Char('.'));

@@ -11,9 +11,7 @@
 
 namespace {
 
-QString fileName(const LessonFacts& lesson) {
-    return lesson.code + QStringLiteral(".VFG");
-}
+QString fileName(const LessonFacts& lesson) { return lesson.code + QStringLiteral(".VFG"); }
 
 int write(const SettingsCommand& command, const LessonFacts& lesson, QTextStream& out,
           QTextStream& err) {

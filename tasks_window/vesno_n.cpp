@@ -17,7 +17,8 @@ Vesno_n::Vesno_n(Program& program)
       mnu_All_zadachi(menus(), QStringLiteral("Допълнително")),
       zap_resheshenie(menus(), QStringLiteral("Запис")), m_program(program) {
     buildControls();
-    mnu_ZapReshen.add(1, zap_resheshenie, QStringLiteral("Запис условие+решение")).setVisible(false);
+    mnu_ZapReshen.add(1, zap_resheshenie, QStringLiteral("Запис условие+решение"))
+        .setVisible(false);
     mnu_ZapReshen.add(2, zap_resheshenie, QStringLiteral("Запис само решение"));
     mnu_ZapReshen.add(3, zap_resheshenie, QStringLiteral("Решение на автора")).setVisible(false);
     setInnerSize(11910, 8220);

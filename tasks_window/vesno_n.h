@@ -14,14 +14,15 @@ class Program;
 // The tasks and glossary window.
 class Vesno_n : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Vesno_n(Program& program);
 
     // Controls
-    ControlArray<PictureBox> Picture_Vn;    // 0
-    ControlArray<ListBox> List_Vn;          // 0 terms, 1 tasks; hidden: 2 appearance, 3 answers, 4 switches
-    ControlArray<TextBox> Text_Vn;          // 0 answer, 1 definition, 2 condition, 3 solution, 4 hint, 5 scratch
-    ControlArray<Label> Chasownik_Label;    // 0 the task's remaining seconds
+    ControlArray<PictureBox> Picture_Vn; // 0
+    ControlArray<ListBox> List_Vn; // 0 terms, 1 tasks; hidden: 2 appearance, 3 answers, 4 switches
+    ControlArray<TextBox>
+        Text_Vn; // 0 answer, 1 definition, 2 condition, 3 solution, 4 hint, 5 scratch
+    ControlArray<Label> Chasownik_Label; // 0 the task's remaining seconds
     Timer Timer_n;
 
     // Menus, in bar order
@@ -38,11 +39,11 @@ public:
 
     void stopTimers() { Timer_n.setEnabled(false); }
 
-protected:
+  protected:
     // The window lives for the whole run; its close box never destroys it.
     bool Form_QueryClose() override { return false; }
 
-private:
+  private:
     void buildControls();
 
     Program& m_program;

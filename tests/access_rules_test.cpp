@@ -8,7 +8,7 @@
 namespace {
 
 class AccessRules : public LessonFixture {
-protected:
+  protected:
     // The information items 1..9 that are enabled.
     QList<int> enabledItems() {
         QList<int> items;
@@ -81,10 +81,8 @@ TEST_F(AccessRules, SwitchesNineteenToTwentyThreeCloseTheInformationItemsInPairs
         std::vector<int> off;
         QList<int> enabled;
     } cases[] = {
-        {{19, 20, 21, 22, 23}, {1, 2}},
-        {{21}, {1, 2, 3, 4, 6, 8, 9}},
-        {{19}, {1, 2, 4, 6, 7, 8, 9}},
-        {{23}, {1, 2, 3, 4, 5, 6, 8}},
+        {{19, 20, 21, 22, 23}, {1, 2}},  {{21}, {1, 2, 3, 4, 6, 8, 9}},
+        {{19}, {1, 2, 4, 6, 7, 8, 9}},   {{23}, {1, 2, 3, 4, 5, 6, 8}},
         {{9}, {2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& c : cases) {

@@ -78,8 +78,7 @@ TEST_F(ConfigurationCorpusThroughTheLesson, EverySeedOpensTheLessonWithTheRightM
             EXPECT_EQ(fresh.vesno_n().List_Vn[4].listCount(), 41) << label;
         } else {
             ASSERT_EQ(messages.asked().size(), 1u) << label;
-            EXPECT_EQ(messages.asked().front().text.section(QStringLiteral("\r\n"), 0, 0),
-                      expected)
+            EXPECT_EQ(messages.asked().front().text.section(QStringLiteral("\r\n"), 0, 0), expected)
                 << label;
             for (int k = 1; k <= 40; ++k)
                 EXPECT_EQ(fresh.vesno().Read_switch(k), 0) << label << " switch " << k;

@@ -11,7 +11,7 @@
 namespace {
 
 class ConfigurationReader : public LessonFixture {
-protected:
+  protected:
     // The message codes asked while the lesson loaded: "1" or "3" is the first line.
     QStringList askedCodes() const {
         QStringList codes;
@@ -122,7 +122,9 @@ TEST_F(ConfigurationReader, RecordTwoOffersTasksAndNamesTheOthers) {
         qint32 offered;
         int listed;
         const char* caption;
-    } cases[] = {{5, 5, "+ 17 задачи"}, {22, 22, "+ 0 задачи"}, {23, 23, "Допълнително"},
+    } cases[] = {{5, 5, "+ 17 задачи"},
+                 {22, 22, "+ 0 задачи"},
+                 {23, 23, "Допълнително"},
                  {0, 0, "+ 22 задачи"}};
     for (const auto& c : cases) {
         ConfigurationBuilder builder;
@@ -186,7 +188,8 @@ TEST_F(ConfigurationReader, BrokenFilesAreRefusedWholeAndTheLessonOpensLocked) {
         const char* what;
         std::function<void(ConfigurationBuilder&)> breakIt;
     } cases[] = {
-        {"name longer than its field", [](ConfigurationBuilder& b) { b.record(4).nameLength = 16; }},
+        {"name longer than its field",
+         [](ConfigurationBuilder& b) { b.record(4).nameLength = 16; }},
         {"negative bound", [](ConfigurationBuilder& b) { b.record(1).count = -1; }},
         {"viewing time below a second",
          [](ConfigurationBuilder& b) { b.record(5).values[0] = -1; }},

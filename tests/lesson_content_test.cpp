@@ -33,7 +33,8 @@ TEST_F(LessonContent, PlanPointTextsHaveTheirExactLengthsAndTitles) {
     EXPECT_EQ(dis.Plan_Vesno[0].list(0), "Търсене - алгоритми");
     EXPECT_FALSE(dis.Podtochki[0].text().isEmpty()) << "authoring note";
     for (int i = 4; i <= 10; ++i)
-        EXPECT_TRUE(dis.Podtochki[i].text() == "    \r\n" || dis.Podtochki[i].text().isEmpty()) << i;
+        EXPECT_TRUE(dis.Podtochki[i].text() == "    \r\n" || dis.Podtochki[i].text().isEmpty())
+            << i;
     for (int i = 11; i <= 23; ++i)
         EXPECT_EQ(dis.Podtochki[i].text(), "Text1") << i;
 }

@@ -19,9 +19,7 @@ namespace {
 constexpr int kTaskCount = 15;
 constexpr int kLongestConditionLine = 95;
 
-QStringList taskRows(int task) {
-    return lesson_data::rows("Vesno_Zad", "Uslowie_L", task);
-}
+QStringList taskRows(int task) { return lesson_data::rows("Vesno_Zad", "Uslowie_L", task); }
 
 // First solution row of a task, one past its last condition row.
 int solutionStart(int task) {
@@ -37,9 +35,7 @@ QStringList conditionLines(int task) {
     return taskRows(task).mid(from, solutionStart(task) - from);
 }
 
-QStringList solutionLines(int task) {
-    return taskRows(task).mid(solutionStart(task));
-}
+QStringList solutionLines(int task) { return taskRows(task).mid(solutionStart(task)); }
 
 QString compilerPath() {
     for (const char* name : {"c++", "g++"}) {

@@ -10,9 +10,9 @@ TEST(NumberReader, ReadsFromTheStartAndStopsWhereTheNumberEnds) {
         const char* text;
         double value;
     } cases[] = {
-        {" .96", 0.96},   {"96", 96},    {"27,65", 27},      {"27.65", 27.65}, {"12,9", 12},
-        {"  150", 150},   {"-7", -7},    {"1.2.3", 1.2},     {"", 0},          {"abc", 0},
-        {" ", 0},         {"2009/10/28", 2009}, {"0 564", 0}, {"3 x", 3},        {"-", 0},
+        {" .96", 0.96}, {"96", 96},           {"27,65", 27},  {"27.65", 27.65}, {"12,9", 12},
+        {"  150", 150}, {"-7", -7},           {"1.2.3", 1.2}, {"", 0},          {"abc", 0},
+        {" ", 0},       {"2009/10/28", 2009}, {"0 564", 0},   {"3 x", 3},       {"-", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(numbers::read(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -31,8 +31,8 @@ TEST(NumberWriters, SignBlankFormLeavesOutTheLeadingZero) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0.96, " .96"}, {1.5, " 1.5"},   {2, " 2"}, {0, " 0"},
-                 {-0.5, "-.5"},  {3, " 3"},       {20091028, " 20091028"}, {-12, "-12"}};
+    } cases[] = {{0.96, " .96"}, {1.5, " 1.5"},           {2, " 2"},   {0, " 0"}, {-0.5, "-.5"},
+                 {3, " 3"},      {20091028, " 20091028"}, {-12, "-12"}};
     for (const auto& c : cases)
         EXPECT_EQ(numbers::withSignBlank(c.value), QString::fromUtf8(c.text)) << c.value;
 }

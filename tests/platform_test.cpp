@@ -16,14 +16,14 @@ TEST(DriveType, ClassifiesFileSystems) {
         bool removable;
         DriveType expected;
     } cases[] = {
-        {"ext4", false, DriveType::Fixed},      {"ext4", true, DriveType::Removable},
-        {"vfat", true, DriveType::Removable},   {"btrfs", false, DriveType::Fixed},
-        {"xfs", false, DriveType::Fixed},       {"overlay", false, DriveType::Fixed},
-        {"nfs", false, DriveType::Network},     {"nfs4", false, DriveType::Network},
-        {"cifs", false, DriveType::Network},    {"smb3", false, DriveType::Network},
+        {"ext4", false, DriveType::Fixed},         {"ext4", true, DriveType::Removable},
+        {"vfat", true, DriveType::Removable},      {"btrfs", false, DriveType::Fixed},
+        {"xfs", false, DriveType::Fixed},          {"overlay", false, DriveType::Fixed},
+        {"nfs", false, DriveType::Network},        {"nfs4", false, DriveType::Network},
+        {"cifs", false, DriveType::Network},       {"smb3", false, DriveType::Network},
         {"fuse.sshfs", false, DriveType::Network}, {"iso9660", true, DriveType::CdRom},
-        {"udf", false, DriveType::CdRom},       {"tmpfs", false, DriveType::RamDisk},
-        {"ramfs", false, DriveType::RamDisk},   {"", false, DriveType::Unknown},
+        {"udf", false, DriveType::CdRom},          {"tmpfs", false, DriveType::RamDisk},
+        {"ramfs", false, DriveType::RamDisk},      {"", false, DriveType::Unknown},
         {"NFS", false, DriveType::Network},
     };
     for (const auto& c : cases)
@@ -54,7 +54,8 @@ TEST(Files, ExistenceAndLength) {
 
 TEST(TextFile, WritesWindows1251AndMarksMissingCharactersWithQuestionMarks) {
     EXPECT_EQ(text_file::toWindows1251("Задача"), QByteArray("\xc7\xe0\xe4\xe0\xf7\xe0"));
-    EXPECT_EQ(text_file::toWindows1251(QString::fromUtf8("a€b")), QByteArray("a\x88" "b"));
+    EXPECT_EQ(text_file::toWindows1251(QString::fromUtf8("a€b")), QByteArray("a\x88"
+                                                                             "b"));
     EXPECT_EQ(text_file::toWindows1251(QString::fromUtf8("x中y😀z")), QByteArray("x?y?z"));
 }
 

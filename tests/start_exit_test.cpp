@@ -24,7 +24,8 @@ TEST_F(StartTest, CaptionVersionFollowsTheIdentityList) {
     const struct {
         const char* row;
         const char* shown;
-    } cases[] = {{"150", "  Версия  1.5 от "}, {"няма", "  Версия  0 от "}, {"200", "  Версия  2 от "}};
+    } cases[] = {
+        {"150", "  Версия  1.5 от "}, {"няма", "  Версия  0 от "}, {"200", "  Версия  2 от "}};
     Vesno& window = program.vesno();
     for (const auto& c : cases) {
         window.List_Ve[3].setList(3, QString::fromUtf8(c.row));
@@ -55,8 +56,8 @@ TEST_F(StartTest, ViewingTimesAreRoundedHalfToEven) {
     const struct {
         const char* row;
         int seconds;
-    } cases[] = {{"12", 12}, {"12.5", 12}, {"13.5", 14}, {"12,9", 12}, {"27.65", 28},
-                 {"284,5", 284}, {"", 0}};
+    } cases[] = {{"12", 12},    {"12.5", 12},   {"13.5", 14}, {"12,9", 12},
+                 {"27.65", 28}, {"284,5", 284}, {"", 0}};
     for (const auto& c : cases) {
         Program fresh;
         ListBox& times = fresh.vesno_glos().Wremena[2];
@@ -114,13 +115,15 @@ TEST_F(StartTest, WindowsAreCreatedOnFirstUseAndUnloadedViewersComeBackFresh) {
 }
 
 class ExitTest : public LessonFixture {
-protected:
+  protected:
     ExitTest() {
         program.vesno();
         setSwitch(12, true);
         messages.forget();
     }
-    void setAnswer(int task, const QString& text) { program.vesno_n().List_Vn[3].setList(task, text); }
+    void setAnswer(int task, const QString& text) {
+        program.vesno_n().List_Vn[3].setList(task, text);
+    }
     QString summary(const QString& name = Vesno::kSummaryNamePlain) {
         return QStringDecoder("windows-1251").decode(readFile(name));
     }
@@ -138,8 +141,8 @@ TEST_F(ExitTest, AnsweringNoChangesNothing) {
 }
 
 TEST_F(ExitTest, AnsweringYesWritesTheSummaryAndEnds) {
-    setAnswer(1, "12345");        // five characters: not listed
-    setAnswer(3, "123456");       // six: listed
+    setAnswer(1, "12345");           // five characters: not listed
+    setAnswer(3, "123456");          // six: listed
     setAnswer(12, "ред 1\r\nред 2"); // a text with a line break spans two lines
     messages.answer(Answer::Yes);
     program.vesno().Izhod_Click();
@@ -171,8 +174,10 @@ TEST_F(ExitTest, NothingIsWrittenWithSwitchTwelveOffOrOnAnotherDrive) {
     const struct {
         bool switch12;
         DriveType drive;
-    } cases[] = {{false, DriveType::Fixed},  {true, DriveType::Unknown},
-                 {true, DriveType::Network}, {true, DriveType::CdRom},
+    } cases[] = {{false, DriveType::Fixed},
+                 {true, DriveType::Unknown},
+                 {true, DriveType::Network},
+                 {true, DriveType::CdRom},
                  {true, DriveType::RamDisk}};
     for (const auto& c : cases) {
         Program fresh;

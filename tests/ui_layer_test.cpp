@@ -17,7 +17,7 @@
 namespace {
 
 class ListBoxTest : public testing::Test {
-protected:
+  protected:
     ListBoxTest() : list(form.surface()) {
         list.move(100, 100, 3000, 1500);
         list.setItems({"a", "b", "c"});
@@ -192,10 +192,8 @@ TEST(MessageBoxStyle, TheFourStyleValuesOfTheLesson) {
         Icon icon;
         int defaultButton;
     } cases[] = {
-        {16, Buttons::Ok, Icon::Critical, 0},
-        {256, Buttons::Ok, Icon::None, 1},
-        {260, Buttons::YesNo, Icon::None, 1},
-        {272, Buttons::Ok, Icon::Critical, 1},
+        {16, Buttons::Ok, Icon::Critical, 0}, {256, Buttons::Ok, Icon::None, 1},
+        {260, Buttons::YesNo, Icon::None, 1}, {272, Buttons::Ok, Icon::Critical, 1},
         {0, Buttons::Ok, Icon::None, 0},
     };
     for (const auto& c : cases) {

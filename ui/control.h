@@ -8,7 +8,7 @@
 // What every control of a lesson window has: a place in twips, visibility, enabled
 // state, tool-tip, colours and font. The control owns its widget.
 class Control {
-public:
+  public:
     explicit Control(QWidget* widget);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -45,11 +45,11 @@ public:
     double fontSize() const;
     void setFontSize(double points);
 
-protected:
+  protected:
     virtual QPalette::ColorRole backgroundRole() const { return QPalette::Window; }
     virtual QPalette::ColorRole foregroundRole() const { return QPalette::WindowText; }
 
-private:
+  private:
     QPointer<QWidget> m_widget;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;

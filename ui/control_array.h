@@ -8,7 +8,7 @@
 // Controls addressed by index as the lesson names them; indices need not start at 0 and
 // need not be contiguous.
 template <typename T> class ControlArray {
-public:
+  public:
     template <typename... Args> T& add(int index, Args&&... args) {
         auto& slot = m_items[index];
         slot = std::make_unique<T>(std::forward<Args>(args)...);
@@ -32,6 +32,6 @@ public:
             f(index, *item);
     }
 
-private:
+  private:
     std::map<int, std::unique_ptr<T>> m_items;
 };

@@ -28,9 +28,7 @@ QMenuBar* Form::menus() {
     return menuBar();
 }
 
-double Form::menuHeight() const {
-    return m_hasMenus ? menuBar()->sizeHint().height() : 0;
-}
+double Form::menuHeight() const { return m_hasMenus ? menuBar()->sizeHint().height() : 0; }
 
 double Form::innerWidth() const { return twips::fromPixels(width()); }
 double Form::innerHeight() const {

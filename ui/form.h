@@ -8,7 +8,7 @@ class QMenuBar;
 // size is the surface below the menu bar.
 class Form : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     Form(const QString& caption, double innerWidth, double innerHeight, quint32 backColor);
 
     QString caption() const { return windowTitle(); }
@@ -29,7 +29,7 @@ public:
     QWidget* surface() const { return m_surface; }
     QMenuBar* menus();
 
-protected:
+  protected:
     // The window's resize step; runs on every change of size.
     virtual void Form_Resize() {}
     // Decides what the close box does; false keeps the window open.
@@ -38,7 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     double menuHeight() const;
 
     QWidget* m_surface;

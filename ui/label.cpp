@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-Label::Label(QWidget* parent) : Control(new QLabel(parent)), m_label(static_cast<QLabel*>(widget())) {
+Label::Label(QWidget* parent)
+    : Control(new QLabel(parent)), m_label(static_cast<QLabel*>(widget())) {
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setWordWrap(true);
 }

@@ -5,13 +5,13 @@
 class QLabel;
 
 class Label : public Control {
-public:
+  public:
     explicit Label(QWidget* parent);
 
     QString caption() const;
     void setCaption(const QString& caption);
     void setCentered(bool centered);
 
-private:
+  private:
     QLabel* m_label;
 };

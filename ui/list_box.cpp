@@ -8,11 +8,11 @@ namespace {
 // A list that does not pick a row by itself when it gets the focus, and remembers the
 // current row from before a mouse press, so that a click on it can be told apart.
 class LessonListWidget : public QListWidget {
-public:
+  public:
     using QListWidget::QListWidget;
     int rowBeforePress = -1;
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override {
         const int before = currentRow();
         const QSignalBlocker quiet(this);

@@ -12,7 +12,7 @@ class QListWidget;
 // student's click does; a click on the row that is already selected runs it too.
 class ListBox : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     enum class Order { AsAdded, Sorted };
 
     explicit ListBox(QWidget* parent, Order order = Order::AsAdded);
@@ -33,11 +33,11 @@ public:
     // -1 selects nothing and runs no handler.
     void setListIndex(int i);
 
-protected:
+  protected:
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole foregroundRole() const override { return QPalette::Text; }
 
-private:
+  private:
     void runClick();
 
     QListWidget* m_list;

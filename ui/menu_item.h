@@ -13,7 +13,7 @@ class QWidget;
 // first item is added under it.
 class MenuItem : public QObject {
     Q_OBJECT
-public:
+  public:
     MenuItem(QMenuBar* bar, const QString& caption);
     MenuItem(MenuItem& parent, const QString& caption);
     ~MenuItem() override;
@@ -35,7 +35,7 @@ public:
 
     QAction* action() const { return m_action; }
 
-private:
+  private:
     QMenu* submenu();
 
     QWidget* m_owner = nullptr;

@@ -12,8 +12,7 @@ Answer showReal(const Request& request) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(request.style.icon == Icon::Critical ? QMessageBox::Critical
                                                          : QMessageBox::NoIcon,
-                    request.title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    request.title, text, QMessageBox::NoButton, QApplication::activeWindow());
     if (request.style.buttons == Buttons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("Не"), QMessageBox::NoRole);

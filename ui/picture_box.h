@@ -15,7 +15,7 @@ using Picture = std::shared_ptr<const QPixmap>;
 
 class PictureBox : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     enum class Sizing { Fixed, FitPicture };
 
     explicit PictureBox(QWidget* parent, Sizing sizing = Sizing::Fixed);
@@ -30,10 +30,10 @@ public:
         return m_picture.get() == other.m_picture.get();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QLabel* m_label;
     Sizing m_sizing;
     Picture m_picture;

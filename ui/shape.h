@@ -4,7 +4,7 @@
 
 // A filled rectangle.
 class Shape : public Control {
-public:
+  public:
     explicit Shape(QWidget* parent);
     void setFillColor(quint32 color) { setBackColor(color); }
 };

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 // uses, so lengths count a line break as two characters.
 class TextBox : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     explicit TextBox(QWidget* parent);
 
     std::function<void()> onGotFocus;
@@ -22,11 +22,11 @@ public:
     void setLocked(bool locked);
     void setCentered(bool centered);
 
-protected:
+  protected:
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole foregroundRole() const override { return QPalette::Text; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QPlainTextEdit* m_edit;
 };

@@ -6,7 +6,7 @@
 // A lesson timer: an interval and an enabled flag. Tests switch the clock off for all
 // timers and drive the ticks themselves.
 class Timer {
-public:
+  public:
     explicit Timer(int intervalMs, bool enabled);
 
     std::function<void()> onTick;
@@ -18,7 +18,7 @@ public:
 
     static void setClockRunning(bool running);
 
-private:
+  private:
     QTimer m_timer;
     bool m_enabled = false;
 };

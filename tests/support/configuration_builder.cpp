@@ -35,8 +35,7 @@ QByteArray ConfigurationBuilder::bytes() const {
 }
 
 void ConfigurationBuilder::writeTo(const QString& folder, const QString& name) const {
-    const QString fileName =
-        name.isEmpty() ? builtInLesson().code + QStringLiteral(".VFG") : name;
+    const QString fileName = name.isEmpty() ? builtInLesson().code + QStringLiteral(".VFG") : name;
     QFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes()) != kFileSize)
         throw std::runtime_error("cannot write the test configuration");

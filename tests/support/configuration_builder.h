@@ -9,7 +9,7 @@
 // A configuration file for the built-in lesson, as the settings tool writes it by
 // default, whose records a test can then change field by field.
 class ConfigurationBuilder {
-public:
+  public:
     ConfigurationBuilder();
 
     ConfigurationRecord& record(int k) { return m_records.at(k - 1); }
@@ -21,6 +21,6 @@ public:
     // Writes <folder>/<lesson code>.VFG, or the given name.
     void writeTo(const QString& folder, const QString& name = {}) const;
 
-private:
+  private:
     std::array<ConfigurationRecord, kRecordCount> m_records;
 };

@@ -14,7 +14,7 @@
 // Answers message boxes from a queue and records every box that was asked. With the
 // queue empty a box is answered as the Enter key would: with its default button.
 class ScriptedMessages {
-public:
+  public:
     ScriptedMessages();
     ~ScriptedMessages();
 
@@ -24,7 +24,7 @@ public:
 
     static message_box::Answer defaultAnswer(const message_box::Request& request);
 
-private:
+  private:
     std::deque<message_box::Answer> m_answers;
     std::vector<message_box::Request> m_asked;
 };
@@ -33,7 +33,7 @@ private:
 // otherwise, timers that only tests drive, scripted message boxes, and a program that
 // creates its windows on first use.
 class LessonFixture : public testing::Test {
-protected:
+  protected:
     LessonFixture();
     ~LessonFixture() override;
 

@@ -5,7 +5,9 @@
 #include <ostream>
 
 // Readable Qt values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& rows, std::ostream* out) {
     *out << '{';
     for (qsizetype i = 0; i < rows.size(); ++i)
