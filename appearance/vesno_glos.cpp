@@ -11,11 +11,8 @@ constexpr const char* kWindow = "Vesno_Glos";
 Vesno_Glos::Vesno_Glos(Program& program)
     : Form(QStringLiteral("Тип и сложност на задачи"), 7470, 2040, colors::rgb(0, 0, 128)),
       m_program(program) {
-    for (int i : {0, 1, 2, 4, 6}) {
-        ListBox& table = Wremena.add(i, surface());
-        table.setVisible(false);
-        lesson_controls::loadRows(table, kWindow, "Wremena", i);
-    }
+    for (int i : {0, 1, 2, 4, 6})
+        lesson_controls::addHiddenList(Wremena, i, surface(), kWindow, "Wremena");
     ListBox& levels = Wremena.add(3, surface(), ListBox::Order::Sorted);
     levels.move(100, 120, 7260, 915);
     levels.setToolTip(QStringLiteral(" Описва във възходящ ред сложността на задачите "));
@@ -25,14 +22,9 @@ Vesno_Glos::Vesno_Glos(Program& program)
     kinds.setToolTip(QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
     lesson_controls::loadRows(kinds, kWindow, "Wremena", 5);
 
-    ListBox& terms = glos_All.add(0, surface());
-    terms.setVisible(false);
-    lesson_controls::loadRows(terms, kWindow, "glos_All", 0);
-    for (int i = 0; i <= 23; ++i) {
-        TextBox& definition = Glos.add(i, surface());
-        definition.setVisible(false);
-        lesson_controls::loadText(definition, kWindow, "Glos", i);
-    }
+    lesson_controls::addHiddenList(glos_All, 0, surface(), kWindow, "glos_All");
+    for (int i = 0; i <= 23; ++i)
+        lesson_controls::addHiddenText(Glos, i, surface(), kWindow, "Glos");
 }
 
 bool Vesno_Glos::Form_QueryClose() {

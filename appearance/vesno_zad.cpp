@@ -19,16 +19,10 @@ Vesno_Zad::Vesno_Zad(Program& program)
     List_font.setToolTip(QStringLiteral(" Изберете желан размер на шрифта"));
     lesson_controls::loadRows(List_font, kWindow, "List_font");
 
-    for (int t = 0; t <= 35; ++t) {
-        ListBox& task = Uslowie_L.add(t, surface());
-        task.setVisible(false);
-        lesson_controls::loadRows(task, kWindow, "Uslowie_L", t);
-    }
-    for (int i = 0; i <= 2; ++i) {
-        ListBox& rows = Redowe_L.add(i, surface());
-        rows.setVisible(false);
-        lesson_controls::loadRows(rows, kWindow, "Redowe_L", i);
-    }
+    for (int t = 0; t <= 35; ++t)
+        lesson_controls::addHiddenList(Uslowie_L, t, surface(), kWindow, "Uslowie_L");
+    for (int i = 0; i <= 2; ++i)
+        lesson_controls::addHiddenList(Redowe_L, i, surface(), kWindow, "Redowe_L");
 }
 
 bool Vesno_Zad::Form_QueryClose() {

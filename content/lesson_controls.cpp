@@ -1,8 +1,6 @@
 #include "content/lesson_controls.h"
 
 #include "content/lesson_data.h"
-#include "ui/list_box.h"
-#include "ui/text_box.h"
 
 #include <QHash>
 
@@ -18,6 +16,30 @@ void loadText(TextBox& box, const char* window, const char* control, int index) 
 
 void loadPicture(PictureBox& box, const char* window, const char* control, int index) {
     box.setPicture(picture(window, control, index));
+}
+
+ListBox& addHiddenList(ControlArray<ListBox>& array, int index, QWidget* surface,
+                       const char* window, const char* control, ListBox::Order order) {
+    ListBox& list = array.add(index, surface, order);
+    list.setVisible(false);
+    loadRows(list, window, control, index);
+    return list;
+}
+
+TextBox& addHiddenText(ControlArray<TextBox>& array, int index, QWidget* surface,
+                       const char* window, const char* control) {
+    TextBox& box = array.add(index, surface);
+    box.setVisible(false);
+    loadText(box, window, control, index);
+    return box;
+}
+
+PictureBox& addHiddenPicture(ControlArray<PictureBox>& array, int index, QWidget* surface,
+                             const char* window, const char* control) {
+    PictureBox& holder = array.add(index, surface, PictureBox::Sizing::FitPicture);
+    holder.setVisible(false);
+    loadPicture(holder, window, control, index);
+    return holder;
 }
 
 Picture picture(const char* window, const char* control, int index) {

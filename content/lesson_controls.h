@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/control_array.h"
+#include "ui/list_box.h"
 #include "ui/picture_box.h"
-
-class ListBox;
-class TextBox;
+#include "ui/text_box.h"
 
 // Puts the built-in lesson's initial contents into a window's controls when the window
 // is created.
@@ -12,6 +12,16 @@ namespace lesson_controls {
 void loadRows(ListBox& list, const char* window, const char* control, int index = -1);
 void loadText(TextBox& box, const char* window, const char* control, int index = -1);
 void loadPicture(PictureBox& box, const char* window, const char* control, int index = -1);
+
+// A hidden control of a content table, added to its array with its initial contents.
+ListBox& addHiddenList(ControlArray<ListBox>& array, int index, QWidget* surface,
+                       const char* window, const char* control,
+                       ListBox::Order order = ListBox::Order::AsAdded);
+TextBox& addHiddenText(ControlArray<TextBox>& array, int index, QWidget* surface,
+                       const char* window, const char* control);
+// A hidden holder of a picture, as large as its picture.
+PictureBox& addHiddenPicture(ControlArray<PictureBox>& array, int index, QWidget* surface,
+                             const char* window, const char* control);
 
 // A lesson picture, decoded once for the whole run, so a window created again shows
 // the very same picture; a null picture when the lesson has none.

@@ -5,25 +5,15 @@
 
 namespace {
 constexpr const char* kWindow = "Vesno_Dis";
-
-TextBox& hiddenText(ControlArray<TextBox>& array, int index, QWidget* surface,
-                    const char* control) {
-    TextBox& box = array.add(index, surface);
-    box.setVisible(false);
-    lesson_controls::loadText(box, kWindow, control, index);
-    return box;
-}
 } // namespace
 
 Vesno_Dis::Vesno_Dis(Program&)
     : Form(QStringLiteral("Рарешения за достъп"), 6000, 4000, colors::rgb(192, 192, 192)) {
-    ListBox& plan = Plan_Vesno.add(0, surface());
-    plan.setVisible(false);
-    lesson_controls::loadRows(plan, kWindow, "Plan_Vesno", 0);
+    lesson_controls::addHiddenList(Plan_Vesno, 0, surface(), kWindow, "Plan_Vesno");
     for (int i = 0; i <= 23; ++i)
-        hiddenText(Podtochki, i, surface(), "Podtochki");
+        lesson_controls::addHiddenText(Podtochki, i, surface(), kWindow, "Podtochki");
     for (int i = 0; i <= 9; ++i)
-        hiddenText(Dopyln_M, i, surface(), "Dopyln_M");
+        lesson_controls::addHiddenText(Dopyln_M, i, surface(), kWindow, "Dopyln_M");
     for (int i = 1; i <= 3; ++i)
-        hiddenText(Awtori_Tekst, i, surface(), "Awtori_Tekst");
+        lesson_controls::addHiddenText(Awtori_Tekst, i, surface(), kWindow, "Awtori_Tekst");
 }

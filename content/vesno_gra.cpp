@@ -13,21 +13,12 @@ Vesno_Gra::Vesno_Gra(Program& program)
       m_program(program) {
     PictureBox& view = Grafika_G.add(0, surface());
     view.move(20, 20, 600, 600);
-    for (int n = 1; n <= 15; ++n) {
-        PictureBox& holder = Grafika_G.add(n, surface(), PictureBox::Sizing::FitPicture);
-        holder.setVisible(false);
-        lesson_controls::loadPicture(holder, kWindow, "Grafika_G", n);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        PictureBox& holder = Grafika_W.add(n, surface(), PictureBox::Sizing::FitPicture);
-        holder.setVisible(false);
-        lesson_controls::loadPicture(holder, kWindow, "Grafika_W", n);
-    }
-    for (int j = 0; j <= 3; ++j) {
-        ListBox& list = Spi_GR.add(j, surface());
-        list.setVisible(false);
-        lesson_controls::loadRows(list, kWindow, "Spi_GR", j);
-    }
+    for (int n = 1; n <= 15; ++n)
+        lesson_controls::addHiddenPicture(Grafika_G, n, surface(), kWindow, "Grafika_G");
+    for (int n = 1; n <= 3; ++n)
+        lesson_controls::addHiddenPicture(Grafika_W, n, surface(), kWindow, "Grafika_W");
+    for (int j = 0; j <= 3; ++j)
+        lesson_controls::addHiddenList(Spi_GR, j, surface(), kWindow, "Spi_GR");
 }
 
 bool Vesno_Gra::Form_QueryClose() {

@@ -88,11 +88,9 @@ void Vesno::buildControls() {
     plan.setToolTip(QStringLiteral("План на урока - точка/подточка "));
     const double hiddenLeft[] = {0, 0, 360, 720};
     for (int i = 1; i <= 3; ++i) {
-        ListBox& list =
-            List_Ve.add(i, surface(), i == 2 ? ListBox::Order::Sorted : ListBox::Order::AsAdded);
-        list.move(hiddenLeft[i], 1680, 375, 630);
-        list.setVisible(false);
-        lesson_controls::loadRows(list, kWindow, "List_Ve", i);
+        const auto order = i == 2 ? ListBox::Order::Sorted : ListBox::Order::AsAdded;
+        lesson_controls::addHiddenList(List_Ve, i, surface(), kWindow, "List_Ve", order)
+            .move(hiddenLeft[i], 1680, 375, 630);
     }
 
     PictureBox& picture = Picture_Ve.add(0, surface());

@@ -37,11 +37,8 @@ void Vesno_n::buildControls() {
     ListBox& tasks = List_Vn.add(1, surface());
     tasks.move(480, 2650, 1125, 915);
     tasks.setToolTip(QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
-    for (int i = 2; i <= 4; ++i) {
-        ListBox& list = List_Vn.add(i, surface());
-        list.setVisible(false);
-        lesson_controls::loadRows(list, kWindow, "List_Vn", i);
-    }
+    for (int i = 2; i <= 4; ++i)
+        lesson_controls::addHiddenList(List_Vn, i, surface(), kWindow, "List_Vn");
 
     const struct {
         int index;
