@@ -69,8 +69,9 @@ QString refusal(ConfigurationVerdict verdict, const QByteArray& bytes, qint64 si
     }
     case ConfigurationVerdict::Broken:
         return QStringLiteral("е повреден: има стойности, с които урокът не може да работи "
-                              "(име, по-дълго от 15 знака, отрицателна граница на задачите "
-                              "или невъзможно време за разглеждане на точка от плана).");
+                              "(име, по-дълго от 15 знака, отрицателна граница на задачите, "
+                              "повече от 40 предлагани задачи или невъзможно време за "
+                              "разглеждане на точка от плана).");
     case ConfigurationVerdict::Valid:
         break;
     }
