@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 
-#include <QSaveFile>
+#include "platform/whole_file.h"
+
+#include <QList>
 #include <QStringEncoder>
 
 namespace text_file {
@@ -21,15 +23,7 @@ QByteArray toWindows1251(const QString& text) {
 }
 
 bool write(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toWindows1251(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveWholeFile(path, toWindows1251(text)).isEmpty();
 }
 
 } // namespace text_file

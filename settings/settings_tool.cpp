@@ -2,7 +2,7 @@
 
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
-#include "settings/atomic_file.h"
+#include "platform/whole_file.h"
 #include "settings/command_line.h"
 #include "settings/configuration_encoding.h"
 #include "settings/configuration_view.h"

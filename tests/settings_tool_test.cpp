@@ -1,7 +1,7 @@
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
 #include "content/lesson_data.h"
-#include "settings/atomic_file.h"
+#include "platform/whole_file.h"
 #include "settings/lesson_facts.h"
 #include "settings/lesson_switches.h"
 #include "settings/number_text.h"

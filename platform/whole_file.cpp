@@ -1,4 +1,4 @@
-#include "settings/atomic_file.h"
+#include "platform/whole_file.h"
 
 #include <QSaveFile>
 
