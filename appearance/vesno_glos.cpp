@@ -12,7 +12,7 @@ Vesno_Glos::Vesno_Glos(Program& program)
     : Form(QStringLiteral("Тип и сложност на задачи"), 7470, 2040, colors::rgb(0, 0, 128)),
       m_program(program) {
     for (int i : {0, 1, 2, 4, 6})
-        lesson_controls::addHiddenList(Wremena, i, surface(), kWindow, "Wremena");
+        lesson_controls::addHiddenList(Wremena, i, kWindow, "Wremena");
     ListBox& levels = Wremena.add(3, surface(), ListBox::Order::Sorted);
     levels.move(100, 120, 7260, 915);
     levels.setToolTip(QStringLiteral(" Описва във възходящ ред сложността на задачите "));
@@ -22,9 +22,9 @@ Vesno_Glos::Vesno_Glos(Program& program)
     kinds.setToolTip(QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
     lesson_controls::loadRows(kinds, kWindow, "Wremena", 5);
 
-    lesson_controls::addHiddenList(glos_All, 0, surface(), kWindow, "glos_All");
+    lesson_controls::addHiddenList(glos_All, 0, kWindow, "glos_All");
     for (int i = 0; i <= 23; ++i)
-        lesson_controls::addHiddenText(Glos, i, surface(), kWindow, "Glos");
+        lesson_controls::addHiddenText(Glos, i, kWindow, "Glos");
 }
 
 bool Vesno_Glos::Form_QueryClose() {

@@ -20,9 +20,9 @@ Vesno_Zad::Vesno_Zad(Program& program)
     lesson_controls::loadRows(List_font, kWindow, "List_font");
 
     for (int t = 0; t <= 35; ++t)
-        lesson_controls::addHiddenList(Uslowie_L, t, surface(), kWindow, "Uslowie_L");
+        lesson_controls::addHiddenList(Uslowie_L, t, kWindow, "Uslowie_L");
     for (int i = 0; i <= 2; ++i)
-        lesson_controls::addHiddenList(Redowe_L, i, surface(), kWindow, "Redowe_L");
+        lesson_controls::addHiddenList(Redowe_L, i, kWindow, "Redowe_L");
 }
 
 bool Vesno_Zad::Form_QueryClose() {

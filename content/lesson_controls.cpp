@@ -18,41 +18,38 @@ void loadPicture(PictureBox& box, const char* window, const char* control, int i
     box.setPicture(picture(window, control, index));
 }
 
-ListBox& addHiddenList(ControlArray<ListBox>& array, int index, QWidget* surface,
-                       const char* window, const char* control, ListBox::Order order) {
-    ListBox& list = array.add(index, surface, order);
-    list.setVisible(false);
+ListBox& addHiddenList(ControlArray<ListBox>& array, int index, const char* window,
+                       const char* control, ListBox::Order order) {
+    ListBox& list = array.add(index, HiddenData(), order);
     loadRows(list, window, control, index);
     return list;
 }
 
-TextBox& addHiddenText(ControlArray<TextBox>& array, int index, QWidget* surface,
-                       const char* window, const char* control) {
-    TextBox& box = array.add(index, surface);
-    box.setVisible(false);
+TextBox& addHiddenText(ControlArray<TextBox>& array, int index, const char* window,
+                       const char* control) {
+    TextBox& box = array.add(index, HiddenData());
     loadText(box, window, control, index);
     return box;
 }
 
-PictureBox& addHiddenPicture(ControlArray<PictureBox>& array, int index, QWidget* surface,
-                             const char* window, const char* control) {
-    PictureBox& holder = array.add(index, surface, PictureBox::Sizing::FitPicture);
-    holder.setVisible(false);
+PictureBox& addHiddenPicture(ControlArray<PictureBox>& array, int index, const char* window,
+                             const char* control) {
+    PictureBox& holder = array.add(index, HiddenData(), PictureBox::Sizing::FitPicture);
     loadPicture(holder, window, control, index);
     return holder;
 }
 
 Picture picture(const char* window, const char* control, int index) {
-    static QHash<QString, Picture> decoded;
+    static QHash<QString, Picture> loaded;
     const QString key = QLatin1String(window) + QLatin1Char('/') + QLatin1String(control) +
                         QLatin1Char('.') + QString::number(index);
-    const auto found = decoded.constFind(key);
-    if (found != decoded.constEnd())
+    const auto found = loaded.constFind(key);
+    if (found != loaded.constEnd())
         return *found;
-    const QImage image = lesson_data::picture(QLatin1String(window), QLatin1String(control), index);
+    QByteArray file = lesson_data::picture(QLatin1String(window), QLatin1String(control), index);
     Picture result =
-        image.isNull() ? Picture() : std::make_shared<const QPixmap>(QPixmap::fromImage(image));
-    decoded.insert(key, result);
+        file.isEmpty() ? Picture() : std::make_shared<const PictureData>(std::move(file));
+    loaded.insert(key, result);
     return result;
 }
 

@@ -14,17 +14,17 @@ void loadText(TextBox& box, const char* window, const char* control, int index =
 void loadPicture(PictureBox& box, const char* window, const char* control, int index = -1);
 
 // A hidden control of a content table, added to its array with its initial contents.
-ListBox& addHiddenList(ControlArray<ListBox>& array, int index, QWidget* surface,
-                       const char* window, const char* control,
-                       ListBox::Order order = ListBox::Order::AsAdded);
-TextBox& addHiddenText(ControlArray<TextBox>& array, int index, QWidget* surface,
-                       const char* window, const char* control);
+// It holds data and has no widget.
+ListBox& addHiddenList(ControlArray<ListBox>& array, int index, const char* window,
+                       const char* control, ListBox::Order order = ListBox::Order::AsAdded);
+TextBox& addHiddenText(ControlArray<TextBox>& array, int index, const char* window,
+                       const char* control);
 // A hidden holder of a picture, as large as its picture.
-PictureBox& addHiddenPicture(ControlArray<PictureBox>& array, int index, QWidget* surface,
-                             const char* window, const char* control);
+PictureBox& addHiddenPicture(ControlArray<PictureBox>& array, int index, const char* window,
+                             const char* control);
 
-// A lesson picture, decoded once for the whole run, so a window created again shows
-// the very same picture; a null picture when the lesson has none.
+// A lesson picture, one object for the whole run, so a window created again shows the
+// very same picture, decoded at most once; a null picture when the lesson has none.
 Picture picture(const char* window, const char* control, int index = -1);
 
 } // namespace lesson_controls

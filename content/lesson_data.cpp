@@ -38,11 +38,11 @@ QString text(const QString& window, const QString& control, int index) {
     return all;
 }
 
-QImage picture(const QString& window, const QString& control, int index) {
+QByteArray picture(const QString& window, const QString& control, int index) {
     for (const char* kind : {"jpg", "gif"}) {
-        const QString path = resourcePath(window, control, index, kind);
-        if (QFile::exists(path))
-            return QImage(path);
+        QFile file(resourcePath(window, control, index, kind));
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
     }
     return {};
 }

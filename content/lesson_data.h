@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +15,8 @@ QStringList rows(const QString& window, const QString& control, int index = -1);
 // Text of a text box, with CR LF line breaks.
 QString text(const QString& window, const QString& control, int index = -1);
 
-// Picture of a picture box, decoded; a null image when the box starts empty.
-QImage picture(const QString& window, const QString& control, int index = -1);
+// Picture of a picture box as its encoded image file (JPEG or GIF); empty when the box
+// starts empty.
+QByteArray picture(const QString& window, const QString& control, int index = -1);
 
 } // namespace lesson_data

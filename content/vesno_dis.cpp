@@ -9,11 +9,11 @@ constexpr const char* kWindow = "Vesno_Dis";
 
 Vesno_Dis::Vesno_Dis(Program&)
     : Form(QStringLiteral("Рарешения за достъп"), 6000, 4000, colors::rgb(192, 192, 192)) {
-    lesson_controls::addHiddenList(Plan_Vesno, 0, surface(), kWindow, "Plan_Vesno");
+    lesson_controls::addHiddenList(Plan_Vesno, 0, kWindow, "Plan_Vesno");
     for (int i = 0; i <= 23; ++i)
-        lesson_controls::addHiddenText(Podtochki, i, surface(), kWindow, "Podtochki");
+        lesson_controls::addHiddenText(Podtochki, i, kWindow, "Podtochki");
     for (int i = 0; i <= 9; ++i)
-        lesson_controls::addHiddenText(Dopyln_M, i, surface(), kWindow, "Dopyln_M");
+        lesson_controls::addHiddenText(Dopyln_M, i, kWindow, "Dopyln_M");
     for (int i = 1; i <= 3; ++i)
-        lesson_controls::addHiddenText(Awtori_Tekst, i, surface(), kWindow, "Awtori_Tekst");
+        lesson_controls::addHiddenText(Awtori_Tekst, i, kWindow, "Awtori_Tekst");
 }

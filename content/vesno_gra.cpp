@@ -14,11 +14,11 @@ Vesno_Gra::Vesno_Gra(Program& program)
     PictureBox& view = Grafika_G.add(0, surface());
     view.move(20, 20, 600, 600);
     for (int n = 1; n <= 15; ++n)
-        lesson_controls::addHiddenPicture(Grafika_G, n, surface(), kWindow, "Grafika_G");
+        lesson_controls::addHiddenPicture(Grafika_G, n, kWindow, "Grafika_G");
     for (int n = 1; n <= 3; ++n)
-        lesson_controls::addHiddenPicture(Grafika_W, n, surface(), kWindow, "Grafika_W");
+        lesson_controls::addHiddenPicture(Grafika_W, n, kWindow, "Grafika_W");
     for (int j = 0; j <= 3; ++j)
-        lesson_controls::addHiddenList(Spi_GR, j, surface(), kWindow, "Spi_GR");
+        lesson_controls::addHiddenList(Spi_GR, j, kWindow, "Spi_GR");
 }
 
 bool Vesno_Gra::Form_QueryClose() {

@@ -89,7 +89,7 @@ void Vesno::buildControls() {
     const double hiddenLeft[] = {0, 0, 360, 720};
     for (int i = 1; i <= 3; ++i) {
         const auto order = i == 2 ? ListBox::Order::Sorted : ListBox::Order::AsAdded;
-        lesson_controls::addHiddenList(List_Ve, i, surface(), kWindow, "List_Ve", order)
+        lesson_controls::addHiddenList(List_Ve, i, kWindow, "List_Ve", order)
             .move(hiddenLeft[i], 1680, 375, 630);
     }
 

@@ -38,7 +38,7 @@ void Vesno_n::buildControls() {
     tasks.move(480, 2650, 1125, 915);
     tasks.setToolTip(QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
     for (int i = 2; i <= 4; ++i)
-        lesson_controls::addHiddenList(List_Vn, i, surface(), kWindow, "List_Vn");
+        lesson_controls::addHiddenList(List_Vn, i, kWindow, "List_Vn");
 
     const struct {
         int index;

@@ -12,5 +12,5 @@ TEST(LessonData, RowsKeepTheirBlanks) {
 TEST(LessonData, AbsentFilesGiveEmptyContents) {
     EXPECT_TRUE(lesson_data::rows("Vesno_Zad", "Uslowie_L", 99).isEmpty());
     EXPECT_TRUE(lesson_data::text("Vesno_Dis", "Podtochki", 99).isEmpty());
-    EXPECT_TRUE(lesson_data::picture("Vesno_Gra", "Grafika_G", 5).isNull());
+    EXPECT_TRUE(lesson_data::picture("Vesno_Gra", "Grafika_G", 5).isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
 #include "content/vesno_dis.h"
+#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/lesson_fixture.h"
@@ -112,6 +113,42 @@ TEST_F(StartTest, WindowsAreCreatedOnFirstUseAndUnloadedViewersComeBackFresh) {
     program.unloadVesno_Zad();
     EXPECT_FALSE(program.hasVesno_Zad());
     EXPECT_EQ(program.vesno_zad().List_font.list(0), "10");
+}
+
+TEST_F(StartTest, StartBuildsNoWidgetForHiddenTablesAndDecodesNoPicture) {
+    program.vesno();
+    ASSERT_TRUE(program.hasVesno_Gra());
+    const Vesno_Gra& gra = program.vesno_gra();
+    std::vector<const Control*> hidden;
+    auto collect = [&hidden](const auto& array) {
+        array.forEach([&hidden](int, const Control& c) { hidden.push_back(&c); });
+    };
+    collect(program.vesno_dis().Plan_Vesno);
+    collect(program.vesno_dis().Podtochki);
+    collect(program.vesno_dis().Dopyln_M);
+    collect(gra.Spi_GR);
+    collect(program.vesno_glos().Glos);
+    collect(program.vesno_glos().glos_All);
+    collect(program.vesno_zad().Uslowie_L);
+    collect(program.vesno_zad().Redowe_L);
+    for (int i = 1; i <= 3; ++i)
+        hidden.push_back(&program.vesno().List_Ve[i]);
+    for (int i = 2; i <= 4; ++i)
+        hidden.push_back(&program.vesno_n().List_Vn[i]);
+    for (const Control* c : hidden)
+        EXPECT_EQ(c->widget(), nullptr);
+    EXPECT_GT(hidden.size(), 90u);
+
+    int pictures = 0;
+    for (int n = 1; n <= 15; ++n) {
+        EXPECT_EQ(gra.Grafika_G[n].widget(), nullptr) << n;
+        if (const Picture& p = gra.Grafika_G[n].picture()) {
+            ++pictures;
+            EXPECT_FALSE(p->isDecoded()) << n;
+            EXPECT_GT(gra.Grafika_G[n].width(), 0) << n << ": sized from the image header";
+        }
+    }
+    EXPECT_EQ(pictures, 11);
 }
 
 class ExitTest : public LessonFixture {

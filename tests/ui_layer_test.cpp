@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/text_box.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -16,34 +17,52 @@
 
 namespace {
 
-class ListBoxTest : public testing::Test {
+// Both kinds of list, the one the student sees and the hidden data list, keep the same
+// rows, selection and click rule.
+enum class Backing { Widget, Data };
+
+std::unique_ptr<ListBox> makeList(Backing backing, Form& form,
+                                  ListBox::Order order = ListBox::Order::AsAdded) {
+    if (backing == Backing::Widget)
+        return std::make_unique<ListBox>(form.surface(), order);
+    return std::make_unique<ListBox>(HiddenData(), order);
+}
+
+class ListBoxTest : public testing::TestWithParam<Backing> {
   protected:
-    ListBoxTest() : list(form.surface()) {
+    ListBoxTest() : listHolder(makeList(GetParam(), form)), list(*listHolder) {
         list.move(100, 100, 3000, 1500);
         list.setItems({"a", "b", "c"});
         list.onClick = [this] { clicks.push_back(list.listIndex()); };
     }
     Form form{"test", 6000, 4000, 0};
-    ListBox list;
+    std::unique_ptr<ListBox> listHolder;
+    ListBox& list;
     std::vector<int> clicks;
 };
 
-TEST_F(ListBoxTest, SettingADifferentIndexRunsTheClickBeforeTheSetterReturns) {
+INSTANTIATE_TEST_SUITE_P(Backings, ListBoxTest, testing::Values(Backing::Widget, Backing::Data),
+                         [](const auto& info) {
+                             return info.param == Backing::Widget ? "Widget" : "Data";
+                         });
+
+TEST_P(ListBoxTest, SettingADifferentIndexRunsTheClickBeforeTheSetterReturns) {
     list.setListIndex(1);
     ASSERT_EQ(clicks, std::vector<int>{1});
     list.setListIndex(2);
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
 }
 
-TEST_F(ListBoxTest, SettingTheSameIndexOrNoneRunsNoClick) {
+TEST_P(ListBoxTest, SettingTheSameIndexOrNoneRunsNoClick) {
     list.setListIndex(1);
     list.setListIndex(1);
     list.setListIndex(-1);
+    list.setListIndex(3);
     EXPECT_EQ(clicks, std::vector<int>{1});
     EXPECT_EQ(list.listIndex(), -1);
 }
 
-TEST_F(ListBoxTest, ClickHandlerSettingTheIndexAgainRunsItselfOnce) {
+TEST_P(ListBoxTest, ClickHandlerSettingTheIndexAgainRunsItselfOnce) {
     // A handler that moves the selection back, as a refused task change does.
     list.onClick = [this] {
         clicks.push_back(list.listIndex());
@@ -55,13 +74,15 @@ TEST_F(ListBoxTest, ClickHandlerSettingTheIndexAgainRunsItselfOnce) {
     EXPECT_EQ(list.listIndex(), 0);
 }
 
-TEST_F(ListBoxTest, RowsPastEitherEndAreEmpty) {
+TEST_P(ListBoxTest, RowsPastEitherEndAreEmpty) {
     for (int i : {-1, 3, 99})
         EXPECT_EQ(list.list(i), QString()) << i;
     EXPECT_EQ(list.list(2), "c");
+    list.setList(5, "past the end");
+    EXPECT_EQ(list.listCount(), 3);
 }
 
-TEST_F(ListBoxTest, RemovingTheSelectedRowSelectsNothingAndRunsNoClick) {
+TEST_P(ListBoxTest, RemovingTheSelectedRowSelectsNothingAndRunsNoClick) {
     list.setListIndex(1);
     list.removeItem(1);
     EXPECT_EQ(list.listIndex(), -1);
@@ -69,21 +90,84 @@ TEST_F(ListBoxTest, RemovingTheSelectedRowSelectsNothingAndRunsNoClick) {
     EXPECT_EQ(clicks, std::vector<int>{1});
 }
 
-TEST_F(ListBoxTest, AMouseClickRunsTheClickAlsoOnTheSelectedRow) {
+TEST_P(ListBoxTest, TheSelectionStaysOnItsRowWhenRowsComeAndGoAbove) {
+    list.setListIndex(1);
+    list.removeItem(0);
+    EXPECT_EQ(list.listIndex(), 0);
+    list.addItem("d");
+    list.removeItem(2);
+    EXPECT_EQ(list.listIndex(), 0);
+    EXPECT_EQ(list.list(list.listIndex()), "b");
+    list.clear();
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.listCount(), 0);
+    EXPECT_EQ(clicks, std::vector<int>{1});
+}
+
+TEST_P(ListBoxTest, ASortedRowGoingInAboveMovesTheSelectionWithItsRow) {
+    auto sortedHolder = makeList(GetParam(), form, ListBox::Order::Sorted);
+    ListBox& sorted = *sortedHolder;
+    sorted.setItems({"b", "d"});
+    sorted.setListIndex(1);
+    sorted.addItem("a");
+    EXPECT_EQ(sorted.items(), (QStringList{"a", "b", "d"}));
+    EXPECT_EQ(sorted.listIndex(), 2);
+    EXPECT_EQ(sorted.list(sorted.listIndex()), "d");
+}
+
+TEST(ListBoxWidget, AMouseClickRunsTheClickAlsoOnTheSelectedRow) {
+    Form form("test", 6000, 4000, 0);
+    ListBox list(form.surface());
+    list.move(100, 100, 3000, 1500);
+    list.setItems({"a", "b", "c"});
+    std::vector<int> clicks;
+    list.onClick = [&] { clicks.push_back(list.listIndex()); };
     form.show();
     auto* widget = static_cast<QListWidget*>(list.widget());
     const QPoint onRowB = widget->visualItemRect(widget->item(1)).center();
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, onRowB);
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, onRowB);
     EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
+    QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1, 2}));
 }
 
-TEST_F(ListBoxTest, FocusAloneSelectsNothing) {
+TEST(ListBoxWidget, FocusAloneSelectsNothing) {
+    Form form("test", 6000, 4000, 0);
+    ListBox list(form.surface());
+    list.setItems({"a", "b", "c"});
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
     form.show();
     list.widget()->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(list.listIndex(), -1);
-    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(HiddenDataControls, KeepEveryPropertyWithoutAWidget) {
+    ListBox list{HiddenData()};
+    TextBox box{HiddenData()};
+    PictureBox holder{HiddenData()};
+    for (Control* control : std::initializer_list<Control*>{&list, &box, &holder}) {
+        EXPECT_EQ(control->widget(), nullptr);
+        EXPECT_FALSE(control->visible());
+        control->move(10, 20, 30, 40);
+        control->setEnabled(false);
+        control->setToolTip("tip");
+        control->setBackColor(0x123456);
+        control->setFontName("Arial");
+        control->setFontSize(14);
+        EXPECT_EQ(control->left() + control->top() + control->width() + control->height(), 100);
+        EXPECT_FALSE(control->enabled());
+        EXPECT_EQ(control->toolTip(), "tip");
+        EXPECT_EQ(control->backColor(), 0x123456u);
+        EXPECT_EQ(control->fontName(), "Arial");
+        EXPECT_EQ(control->fontSize(), 14);
+    }
+    box.setLocked(true);
+    EXPECT_TRUE(box.locked());
 }
 
 TEST(SortedListBox, KeepsPlainTextOrderWithBlanksFirst) {
@@ -98,18 +182,19 @@ TEST(SortedListBox, KeepsPlainTextOrderWithBlanksFirst) {
 TEST(TextBox, HoldsCrLfLineBreaksWhateverItWasGiven) {
     Form form("test", 6000, 4000, 0);
     TextBox box(form.surface());
+    TextBox data{HiddenData()};
     const struct {
         QString given;
         QString held;
     } cases[] = {
-        {"a\r\nb", "a\r\nb"},
-        {"a\nb", "a\r\nb"},
-        {"\r\nx\r\n", "\r\nx\r\n"},
-        {"", ""},
+        {"a\r\nb", "a\r\nb"},       {"a\nb", "a\r\nb"},           {"a\rb", "a\r\nb"},
+        {"\r\nx\r\n", "\r\nx\r\n"}, {"\n\r\n\r", "\r\n\r\n\r\n"}, {"", ""},
     };
     for (const auto& c : cases) {
         box.setText(c.given);
+        data.setText(c.given);
         EXPECT_EQ(box.text(), c.held) << c.given.toStdString();
+        EXPECT_EQ(data.text(), c.held) << "data: " << c.given.toStdString();
     }
     box.setText("ab");
     auto* edit = static_cast<QPlainTextEdit*>(box.widget());
@@ -125,11 +210,11 @@ TEST(PictureBox, PicturesCompareByIdentity) {
     PictureBox a(form.surface()), b(form.surface()), c(form.surface());
     EXPECT_TRUE(a.showsSamePictureAs(b)) << "two empty boxes";
     QPixmap pixels(10, 10);
-    const Picture shared = std::make_shared<const QPixmap>(pixels);
+    const Picture shared = std::make_shared<const PictureData>(pixels);
     a.setPicture(shared);
     EXPECT_FALSE(a.showsSamePictureAs(b)) << "one empty box";
     b.setPicture(shared);
-    c.setPicture(std::make_shared<const QPixmap>(pixels));
+    c.setPicture(std::make_shared<const PictureData>(pixels));
     EXPECT_TRUE(a.showsSamePictureAs(b));
     EXPECT_FALSE(a.showsSamePictureAs(c)) << "equal pixels, another picture";
 }
@@ -137,9 +222,41 @@ TEST(PictureBox, PicturesCompareByIdentity) {
 TEST(PictureBox, AHolderTakesTheSizeOfItsPictureInTwips) {
     Form form("test", 6000, 4000, 0);
     PictureBox holder(form.surface(), PictureBox::Sizing::FitPicture);
-    holder.setPicture(std::make_shared<const QPixmap>(181, 194));
+    holder.setPicture(std::make_shared<const PictureData>(QPixmap(181, 194)));
     EXPECT_EQ(holder.width(), 181 * 15);
     EXPECT_EQ(holder.height(), 194 * 15);
+}
+
+QByteArray encodedImage(const char* format, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+TEST(PictureBox, AnEncodedPictureIsMeasuredUndecodedAndDecodedWhenFirstPainted) {
+    for (const char* format : {"JPEG", "PNG"}) {
+        const Picture picture =
+            std::make_shared<const PictureData>(encodedImage(format, QSize(37, 23)));
+        PictureBox holder{HiddenData(), PictureBox::Sizing::FitPicture};
+        holder.setPicture(picture);
+        EXPECT_EQ(holder.width(), 37 * 15) << format;
+        EXPECT_EQ(holder.height(), 23 * 15) << format;
+        EXPECT_FALSE(picture->isDecoded()) << format << ": held, never shown";
+
+        Form form("test", 6000, 4000, 0);
+        PictureBox shown(form.surface());
+        shown.move(0, 0, 1500, 1500);
+        shown.setPicture(picture);
+        EXPECT_FALSE(picture->isDecoded()) << format << ": not painted yet";
+        const QImage painted = shown.widget()->grab().toImage();
+        EXPECT_TRUE(picture->isDecoded()) << format;
+        EXPECT_EQ(picture->pixmap().size(), QSize(37, 23)) << format;
+        EXPECT_GT(qRed(painted.pixel(5, 5)), 200) << format << ": the picture is drawn";
+    }
 }
 
 TEST(Geometry, KeepsTwipsAndPlacesWidgetsAtFifteenTwipsAPixel) {

@@ -4,6 +4,10 @@
 #include "ui/twips.h"
 
 Control::Control(QWidget* widget) : m_widget(widget) {
+    if (!widget) {
+        m_visible = false;
+        return;
+    }
     m_backColor = colors::fromQColor(widget->palette().color(QPalette::Window));
     m_foreColor = colors::fromQColor(widget->palette().color(QPalette::WindowText));
 }
@@ -21,17 +25,30 @@ void Control::move(double left, double top, double width, double height) {
 
 void Control::setVisible(bool visible) {
     m_visible = visible;
-    m_widget->setVisible(visible);
+    if (m_widget)
+        m_widget->setVisible(visible);
 }
 
-bool Control::enabled() const { return m_widget->isEnabled(); }
-void Control::setEnabled(bool enabled) { m_widget->setEnabled(enabled); }
+bool Control::enabled() const { return m_widget ? m_widget->isEnabled() : m_enabled; }
 
-QString Control::toolTip() const { return m_widget->toolTip(); }
-void Control::setToolTip(const QString& text) { m_widget->setToolTip(text); }
+void Control::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+QString Control::toolTip() const { return m_widget ? m_widget->toolTip() : m_toolTip; }
+
+void Control::setToolTip(const QString& text) {
+    m_toolTip = text;
+    if (m_widget)
+        m_widget->setToolTip(text);
+}
 
 void Control::setBackColor(quint32 color) {
     m_backColor = color;
+    if (!m_widget)
+        return;
     QPalette p = m_widget->palette();
     p.setColor(backgroundRole(), colors::toQColor(color));
     m_widget->setPalette(p);
@@ -40,23 +57,31 @@ void Control::setBackColor(quint32 color) {
 
 void Control::setForeColor(quint32 color) {
     m_foreColor = color;
+    if (!m_widget)
+        return;
     QPalette p = m_widget->palette();
     p.setColor(foregroundRole(), colors::toQColor(color));
     m_widget->setPalette(p);
 }
 
-QString Control::fontName() const { return m_widget->font().family(); }
+QString Control::fontName() const { return m_widget ? m_widget->font().family() : m_fontName; }
 
 void Control::setFontName(const QString& name) {
+    m_fontName = name;
+    if (!m_widget)
+        return;
     QFont f = m_widget->font();
     f.setFamily(name);
     m_widget->setFont(f);
 }
 
-double Control::fontSize() const { return m_widget->font().pointSizeF(); }
+double Control::fontSize() const { return m_widget ? m_widget->font().pointSizeF() : m_fontSize; }
 
 void Control::setFontSize(double points) {
     if (points <= 0)
+        return;
+    m_fontSize = points;
+    if (!m_widget)
         return;
     QFont f = m_widget->font();
     f.setPointSizeF(points);

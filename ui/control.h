@@ -5,10 +5,18 @@
 #include <QString>
 #include <QWidget>
 
+// Asks for a control that the student never sees: it keeps its contents as plain data
+// behind the same operations, with no widget, since widgets cost time and memory even
+// when hidden.
+struct HiddenData {
+    explicit HiddenData() = default;
+};
+
 // What every control of a lesson window has: a place in twips, visibility, enabled
-// state, tool-tip, colours and font. The control owns its widget.
+// state, tool-tip, colours and font. The control owns its widget, if it has one.
 class Control {
   public:
+    // A null widget makes a hidden data control: every property is kept, nothing shown.
     explicit Control(QWidget* widget);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -53,6 +61,11 @@ class Control {
     QPointer<QWidget> m_widget;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
+    // Kept here only for a control without a widget; a widget keeps its own.
+    bool m_enabled = true;
+    QString m_toolTip;
+    QString m_fontName;
+    double m_fontSize = 0;
     quint32 m_backColor = 0xFFFFFF;
     quint32 m_foreColor = 0;
 };

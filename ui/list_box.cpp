@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,7 @@ ListBox::ListBox(QWidget* parent, Order order)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // One signal for every change of the current row, by mouse, keyboard or code.
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_index = row;
         if (row >= 0)
             runClick();
     });
@@ -43,79 +45,97 @@ ListBox::ListBox(QWidget* parent, Order order)
     });
 }
 
+ListBox::ListBox(HiddenData, Order order) : Control(nullptr), m_order(order) {}
+
 void ListBox::runClick() {
     if (onClick)
         onClick();
 }
 
-int ListBox::listCount() const { return m_list->count(); }
-
-QString ListBox::list(int i) const {
-    const QListWidgetItem* item = (i >= 0 && i < m_list->count()) ? m_list->item(i) : nullptr;
-    return item ? item->text() : QString();
-}
-
 void ListBox::setList(int i, const QString& text) {
-    if (i >= 0 && i < m_list->count())
+    if (i < 0 || i >= m_rows.size())
+        return;
+    m_rows[i] = text;
+    if (m_list)
         m_list->item(i)->setText(text);
 }
 
 void ListBox::addItem(const QString& text) {
-    const QSignalBlocker quiet(m_list);
-    if (m_order == Order::AsAdded) {
-        m_list->addItem(text);
-        return;
-    }
     // Plain text order, new rows after equal ones.
-    int lo = 0, hi = m_list->count();
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (QString::compare(m_list->item(mid)->text(), text) <= 0)
-            lo = mid + 1;
-        else
-            hi = mid;
+    const auto at = m_order == Order::AsAdded
+                        ? m_rows.end()
+                        : std::upper_bound(m_rows.begin(), m_rows.end(), text,
+                                           [](const QString& a, const QString& b) {
+                                               return QString::compare(a, b) < 0;
+                                           });
+    const int row = static_cast<int>(at - m_rows.begin());
+    m_rows.insert(row, text);
+    // The selection stays on its row, which moves down when a row goes in above it.
+    if (m_index >= row)
+        ++m_index;
+    if (m_list) {
+        const QSignalBlocker quiet(m_list);
+        m_list->insertItem(row, text);
     }
-    m_list->insertItem(lo, text);
 }
 
 void ListBox::removeItem(int i) {
-    if (i < 0 || i >= m_list->count())
+    if (i < 0 || i >= m_rows.size())
         return;
+    m_rows.removeAt(i);
     // Removing the selected row leaves nothing selected, and runs no handler.
-    const QSignalBlocker quiet(m_list);
-    const bool wasCurrent = i == m_list->currentRow();
-    delete m_list->takeItem(i);
-    if (wasCurrent)
-        m_list->setCurrentRow(-1);
+    if (i == m_index)
+        m_index = -1;
+    else if (i < m_index)
+        --m_index;
+    if (m_list) {
+        const QSignalBlocker quiet(m_list);
+        delete m_list->takeItem(i);
+        if (m_index < 0)
+            m_list->setCurrentRow(-1);
+    }
 }
 
 void ListBox::clear() {
-    const QSignalBlocker quiet(m_list);
-    m_list->clear();
+    m_rows.clear();
+    m_index = -1;
+    if (m_list) {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+    }
 }
 
 void ListBox::setItems(const QStringList& rows) {
     clear();
-    for (const QString& row : rows)
-        addItem(row);
-}
-
-QStringList ListBox::items() const {
-    QStringList rows;
-    rows.reserve(m_list->count());
-    for (int i = 0; i < m_list->count(); ++i)
-        rows.append(m_list->item(i)->text());
-    return rows;
-}
-
-int ListBox::listIndex() const { return m_list->currentRow(); }
-
-void ListBox::setListIndex(int i) {
-    if (i < 0 || i >= m_list->count()) {
-        const QSignalBlocker quiet(m_list);
-        m_list->setCurrentRow(-1);
-        m_list->clearSelection();
+    if (m_order == Order::Sorted) {
+        for (const QString& row : rows)
+            addItem(row);
         return;
     }
-    m_list->setCurrentRow(i);
+    m_rows = rows;
+    if (m_list) {
+        const QSignalBlocker quiet(m_list);
+        m_list->addItems(rows);
+    }
+}
+
+void ListBox::setListIndex(int i) {
+    if (i < 0 || i >= m_rows.size()) {
+        m_index = -1;
+        if (m_list) {
+            const QSignalBlocker quiet(m_list);
+            m_list->setCurrentRow(-1);
+            m_list->clearSelection();
+        }
+        return;
+    }
+    if (m_list) {
+        // The widget's change signal records the row and runs the handler.
+        m_list->setCurrentRow(i);
+        return;
+    }
+    if (i == m_index)
+        return;
+    m_index = i;
+    runClick();
 }

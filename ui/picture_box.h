@@ -1,24 +1,22 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/picture.h"
 
 #include <QObject>
-#include <QPixmap>
 #include <functional>
-#include <memory>
 
-class QLabel;
+class PictureWidget;
 
-// A picture is shared, never copied: two boxes showing the same picture hold the same
-// object, and the lesson compares pictures by that identity.
-using Picture = std::shared_ptr<const QPixmap>;
-
+// Shows one picture at its top-left corner, unscaled. The picture is decoded when the
+// box is first painted; a hidden data box (HiddenData) only holds it.
 class PictureBox : public QObject, public Control {
     Q_OBJECT
   public:
     enum class Sizing { Fixed, FitPicture };
 
     explicit PictureBox(QWidget* parent, Sizing sizing = Sizing::Fixed);
+    explicit PictureBox(HiddenData, Sizing sizing = Sizing::Fixed);
 
     // Runs on a press of the left or the right mouse button.
     std::function<void()> onClick;
@@ -34,7 +32,7 @@ class PictureBox : public QObject, public Control {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QLabel* m_label;
+    PictureWidget* m_view = nullptr;
     Sizing m_sizing;
     Picture m_picture;
 };

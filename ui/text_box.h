@@ -8,17 +8,19 @@
 class QPlainTextEdit;
 
 // A multi-line text box. Its text is held with CR LF line breaks, whatever the widget
-// uses, so lengths count a line break as two characters.
+// uses, so lengths count a line break as two characters. A hidden data text box
+// (HiddenData) keeps the same text with no widget.
 class TextBox : public QObject, public Control {
     Q_OBJECT
   public:
     explicit TextBox(QWidget* parent);
+    explicit TextBox(HiddenData);
 
     std::function<void()> onGotFocus;
 
     QString text() const;
     void setText(const QString& text);
-    bool locked() const;
+    bool locked() const { return m_locked; }
     void setLocked(bool locked);
     void setCentered(bool centered);
 
@@ -28,5 +30,8 @@ class TextBox : public QObject, public Control {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QPlainTextEdit* m_edit;
+    QPlainTextEdit* m_edit = nullptr;
+    // The text of a box without a widget.
+    QString m_text;
+    bool m_locked = false;
 };
