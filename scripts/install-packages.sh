@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    dpkg-dev desktop-file-utils appstream
+    xvfb xdotool imagemagick valgrind
     "$@"
 )
 
