@@ -7,6 +7,13 @@ the instructions from start to first paint, which do not move with the machine's
 split by window for the player.
 
     bench/startup.py BUILD_DIR [RUNS]
+    bench/startup.py --idle SECONDS BUILD_DIR
+
+With --idle it measures the cost of a lesson left open instead: the player with its
+lesson window and Timer1 running, against the floor with two 100 ms timers that empty
+the clipboard as the lesson's timers do, both started side by side and left alone for
+SECONDS (30 is the figure to quote, 600 shows whether memory grows): the CPU time each
+used and its resident memory at the start and at the end of that time.
 
 BUILD_DIR is a build with -DVESNO_BUILD_BENCHMARKS=ON (a Release build for figures that
 mean something). Needs xvfb and valgrind.
@@ -97,7 +104,52 @@ def instructions(program, folder, env, split):
     return total, parts
 
 
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def idle(build, seconds):
+    vesno = os.path.join(build, "bench", "vesno_startup")
+    floor = os.path.join(build, "bench", "startup_floor")
+    settings = os.path.join(build, "vesno-settings")
+    xvfb, display = start_xvfb()
+    folder = tempfile.mkdtemp(prefix="vesno-idle-")
+    procs = {}
+    try:
+        subprocess.run([settings, "write", "--preset", "open"], cwd=folder, check=True,
+                       stdout=subprocess.DEVNULL)
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        for name, program, args in (("floor", floor, ["--idle-timers"]), ("vesno", vesno, [])):
+            procs[name] = subprocess.Popen([program] + args, cwd=folder, env=env,
+                                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                           text=True)
+        for proc in procs.values():
+            proc.stdout.readline()
+        time.sleep(2)
+        start = {n: (cpu_seconds(p.pid), resident_kib(p.pid)) for n, p in procs.items()}
+        time.sleep(seconds)
+        end = {n: (cpu_seconds(p.pid), resident_kib(p.pid)) for n, p in procs.items()}
+    finally:
+        for proc in procs.values():
+            proc.kill()
+            proc.wait()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"idle for {seconds} s{'':6}{'floor':>12}{'vesno':>12}")
+    cpu = {n: end[n][0] - start[n][0] for n in procs}
+    print(f"{'CPU time, s':22}{cpu['floor']:12.2f}{cpu['vesno']:12.2f}"
+          f"   ratio {cpu['vesno'] / max(cpu['floor'], 0.01):.2f}")
+    for n in procs:
+        print(f"{n} resident: {start[n][1] / 1024:.1f} MiB at the start, "
+              f"{end[n][1] / 1024:.1f} MiB after {seconds} s")
+
+
 def main():
+    if len(sys.argv) >= 4 and sys.argv[1] == "--idle":
+        return idle(os.path.abspath(sys.argv[3]), int(sys.argv[2]))
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
     build = os.path.abspath(sys.argv[1])

@@ -1,15 +1,19 @@
 // The floor for the start-up benchmark: the simplest Qt program of the lesson window's
 // size. A main window with a menu bar and 20 widgets, one JPEG and one GIF shown, and
-// 42 KB of text read from a resource, with nothing of the lesson's own logic.
+// 42 KB of text read from a resource, with nothing of the lesson's own logic. Given
+// --idle-timers it also runs two 100 ms timers that empty the clipboard.
 #include "bench/first_paint_probe.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <cstring>
 
 namespace {
 
@@ -42,8 +46,8 @@ int main(int argc, char* argv[]) {
     window.resize(792, 566);
 
     // 20 widgets: 3 text boxes, 1 list, 2 pictures, 10 labels, 4 bars.
-    const QString text = resourceText("text1.txt") + resourceText("text2.txt") +
-                         resourceText("text3.txt");
+    const QString text =
+        resourceText("text1.txt") + resourceText("text2.txt") + resourceText("text3.txt");
     for (int i = 0; i < 3; ++i) {
         auto* edit = new QPlainTextEdit(surface);
         edit->setGeometry(80, 10 + i * 150, 620, 140);
@@ -72,6 +76,14 @@ int main(int argc, char* argv[]) {
         bar->setPalette(palette);
         bar->setAutoFillBackground(true);
     }
+    // For the idle benchmark: the lesson's two 100 ms timers, both emptying the clipboard.
+    QTimer timers[2];
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--idle-timers") == 0)
+        for (QTimer& timer : timers) {
+            QObject::connect(&timer, &QTimer::timeout,
+                             [] { QGuiApplication::clipboard()->clear(); });
+            timer.start(100);
+        }
     window.show();
     return QApplication::exec();
 }
