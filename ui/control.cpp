@@ -41,8 +41,16 @@ QString Control::toolTip() const { return m_widget ? m_widget->toolTip() : m_too
 
 void Control::setToolTip(const QString& text) {
     m_toolTip = text;
+    if (!m_widget)
+        return;
+    m_widget->setToolTip(text);
+    m_widget->setAccessibleDescription(text.simplified());
+}
+
+void Control::setAccessibleName(const QString& name) {
+    m_accessibleName = name;
     if (m_widget)
-        m_widget->setToolTip(text);
+        m_widget->setAccessibleName(name);
 }
 
 void Control::setBackColor(quint32 color) {

@@ -41,7 +41,11 @@ class Control {
     void setEnabled(bool enabled);
 
     QString toolTip() const;
+    // The tool-tip is also what assistive technology reads as the control's description.
     void setToolTip(const QString& text);
+    // What assistive technology calls the control: its caption or its role in the window.
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString& name);
 
     quint32 backColor() const { return m_backColor; }
     void setBackColor(quint32 color);
@@ -64,6 +68,7 @@ class Control {
     // Kept here only for a control without a widget; a widget keeps its own.
     bool m_enabled = true;
     QString m_toolTip;
+    QString m_accessibleName;
     QString m_fontName;
     double m_fontSize = 0;
     quint32 m_backColor = 0xFFFFFF;
