@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/text_box.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -297,6 +298,41 @@ TEST(MenuItem, ADisabledOrHiddenItemDoesNothing) {
     sub.setEnabled(true);
     sub.setVisible(false);
     sub.click();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(MenuItem, EveryItemGetsItsOwnAltLetterAndKeepsItsCaption) {
+    Form form("test", 6000, 4000, 0);
+    const char* captions[] = {"Изход",  "Фокус",           "Информация за урока",
+                              "Автори", "Използвана & Co", "Exit"};
+    std::vector<std::unique_ptr<MenuItem>> items;
+    for (const char* caption : captions)
+        items.push_back(std::make_unique<MenuItem>(form.menus(), QString::fromUtf8(caption)));
+    const struct {
+        const char* caption;
+        const char* shown;
+    } expected[] = {{"Изход", "&Изход"},
+                    {"Фокус", "&Фокус"},
+                    {"Информация за урока", "И&нформация за урока"},
+                    {"Автори", "&Автори"},
+                    {"Използвана & Co", "И&зползвана && Co"},
+                    {"Exit", "&Exit"}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->caption(), QString::fromUtf8(expected[i].caption));
+        EXPECT_EQ(items[i]->action()->text(), QString::fromUtf8(expected[i].shown));
+    }
+
+    EXPECT_EQ(QKeySequence::mnemonic(items[2]->action()->text()),
+              QKeySequence(Qt::ALT | static_cast<Qt::Key>(QChar(u'Н').unicode())));
+
+    int runs = 0;
+    items[5]->onClick = [&] { ++runs; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier); // a letter of no item
+    EXPECT_EQ(runs, 0);
+    QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(runs, 1);
 }
 

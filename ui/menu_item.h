@@ -20,6 +20,7 @@ class MenuItem : public QObject {
 
     std::function<void()> onClick;
 
+    // The caption as the lesson gives it; the menu also marks a letter for Alt.
     QString caption() const;
     void setCaption(const QString& caption);
     bool enabled() const;
@@ -41,4 +42,5 @@ class MenuItem : public QObject {
     QWidget* m_owner = nullptr;
     QAction* m_action = nullptr;
     QMenu* m_submenu = nullptr;
+    QString m_caption;
 };
