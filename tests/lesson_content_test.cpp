@@ -60,8 +60,7 @@ TEST_F(LessonContent, InformationAndAboutTextsArePresent) {
     for (const auto& t : texts) {
         const QString text = dis.Dopyln_M[t.n].text();
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(t.begins))) << t.n;
-        // About as long as the lesson's plan of texts says: within a tenth.
-        EXPECT_NEAR(text.size(), t.length, t.length / 10.0) << t.n;
+        EXPECT_EQ(text.size(), t.length) << t.n;
     }
     for (int n = 1; n <= 3; ++n)
         EXPECT_GT(dis.Awtori_Tekst[n].text().size(), 200) << n;
@@ -91,7 +90,7 @@ TEST_F(LessonContent, TasksHaveHintConditionAndSolutionWhereTheRowNumbersSay) {
     EXPECT_EQ(labels.list(0), "15");
     EXPECT_EQ(labels.list(1), "01 ");
     EXPECT_EQ(labels.list(22), "22");
-    for (int t = 1; t <= 15; ++t) {
+    for (int t = 1; t <= 22; ++t) {
         SCOPED_TRACE(t);
         const ListBox& task = zad.Uslowie_L[t];
         const int first = static_cast<int>(numbers::read(zad.Redowe_L[1].list(t)));
@@ -106,7 +105,7 @@ TEST_F(LessonContent, TasksHaveHintConditionAndSolutionWhereTheRowNumbersSay) {
         EXPECT_TRUE(task.list(solution).startsWith("#include"));
         EXPECT_GT(task.listCount(), solution + 3);
     }
-    for (int t = 16; t <= 35; ++t)
+    for (int t = 23; t <= 35; ++t)
         EXPECT_EQ(zad.Uslowie_L[t].listCount(), 0) << t;
     EXPECT_EQ(zad.Uslowie_L[1].list(11), "#include <iostream>");
 }
