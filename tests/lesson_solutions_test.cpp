@@ -84,9 +84,9 @@ const Build& buildSolution(int task) {
     QProcess compiler;
     compiler.setProcessChannelMode(QProcess::MergedChannels);
     // Signed overflow and out-of-range indexing stop the program instead of passing unseen.
-    compiler.start(compilerPath(), {"-std=c++17", "-Wall", "-Wextra", "-Werror",
-                                    "-fsanitize=undefined", "-fno-sanitize-recover=all", "-o",
-                                    build.binary, source});
+    compiler.start(compilerPath(),
+                   {"-std=c++17", "-Wall", "-Wextra", "-Werror", "-fsanitize=undefined",
+                    "-fno-sanitize-recover=all", "-o", build.binary, source});
     if (!compiler.waitForFinished(180000)) {
         build.log = QStringLiteral("the compiler did not finish: ") + compiler.errorString();
         return build;
@@ -199,8 +199,7 @@ std::vector<RunCase> runCases() {
          "Опит 7: 694\nОпит 8: 698\nОпит 9: 700\nПознах! Опити: 9\n",
          false},
         {7, "< > < >\n",
-         "Опит 1: 500\nОпит 2: 250\nОпит 3: 375\nОпит 4: 312\nОпит 5: 343\nНяма отговор\n",
-         false},
+         "Опит 1: 500\nОпит 2: 250\nОпит 3: 375\nОпит 4: 312\nОпит 5: 343\nНяма отговор\n", false},
         {7, "x =\n", "Опит 1: 500\nПознах! Опити: 1\n", false},
         {7, "< < < < < < < < < <\n",
          "Опит 1: 500\nОпит 2: 250\nОпит 3: 125\nОпит 4: 62\nОпит 5: 31\nОпит 6: 15\n"
@@ -225,8 +224,8 @@ std::vector<RunCase> runCases() {
         {10, "abracadabra\nabra\n", "Брой: 2\nПозиции: 0 7\n", true},
         {10, "aaaa\naa\n", "Брой: 3\nПозиции: 0 1 2\n", true},
         {10, "ab\nabc\n", "Брой: 0\nДумата не е намерена\n", false},
-        {10, std::string(199, 'a') + "b\n" + std::string(19, 'a') + "b\n", "Брой: 1\nПозиции: 180\n",
-         false},
+        {10, std::string(199, 'a') + "b\n" + std::string(19, 'a') + "b\n",
+         "Брой: 1\nПозиции: 180\n", false},
         {10, "abc\n\n", invalid, false},
         {10, std::string(201, 'a') + "\na\n", invalid, false},
         {11, "5\n1205 3311 4720 1205 9001\n1205\n", "Печеливш е билет номер 1\n", true},
@@ -252,8 +251,8 @@ std::vector<RunCase> runCases() {
         {13, "4 7\n7 1 2 3\n", "7\n", false},
         // 2 + 3 and 1 + 4 both weigh 5: the first weight used comes as early as it can.
         {13, "4 5\n2 3 1 4\n", "2 3\n", false},
-        {13, "20 20000000\n" + repeat("1000000", 20) + "\n",
-         repeat("1000000", 19) + "1000000\n", false},
+        {13, "20 20000000\n" + repeat("1000000", 20) + "\n", repeat("1000000", 19) + "1000000\n",
+         false},
         {13, "20 19999999\n" + repeat("1000000", 20) + "\n", "Няма решение\n", false},
         {13, "21 5\n", invalid, false},
         {13, "2 5\n3 0\n", invalid, false},
