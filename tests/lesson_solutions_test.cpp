@@ -5,6 +5,8 @@
 
 #include "content/lesson_data.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,43 +59,71 @@ struct Build {
     QString log;
 };
 
-// Builds the solution of a task once per test run; the binaries stay in one temporary
-// folder until the test program ends.
+const QStringList& compilerFlags() {
+    // Signed overflow and out-of-range indexing stop the program instead of passing unseen.
+    static const QStringList flags{"-std=c++17",
+                                   "-Wall",
+                                   "-Wextra",
+                                   "-Werror",
+                                   "-fsanitize=undefined",
+                                   "-fno-sanitize-recover=all"};
+    return flags;
+}
+
+// Builds the solution of a task once. CTest runs every case in a process of its own, so a
+// binary that built cleanly is kept in a shared folder under a name made of the source, the
+// flags and the compiler; the next process reuses it instead of compiling the same text.
 const Build& buildSolution(int task) {
-    static QTemporaryDir dir;
     static std::map<int, Build> builds;
     const auto found = builds.find(task);
     if (found != builds.end())
         return found->second;
 
     Build& build = builds[task];
+    const QByteArray source =
+        (solutionLines(task).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    key.addData(source);
+    key.addData((compilerFlags().join(QLatin1Char(' ')) + compilerPath()).toUtf8());
+    const QDir cache(QDir::temp().filePath(QStringLiteral("vesno-lesson-solutions")));
+    if (!cache.mkpath(QStringLiteral("."))) {
+        build.log = QStringLiteral("cannot create ") + cache.path();
+        return build;
+    }
+    build.binary = cache.filePath(QString::fromLatin1(key.result().toHex().left(32)));
+    if (QFileInfo(build.binary).isExecutable()) {
+        build.ok = true;
+        return build;
+    }
+
+    QTemporaryDir dir;
     if (!dir.isValid()) {
         build.log = QStringLiteral("cannot create a temporary folder");
         return build;
     }
-    const QString source = dir.filePath(QStringLiteral("task%1.cpp").arg(task));
-    build.binary = dir.filePath(QStringLiteral("task%1").arg(task));
-    QFile file(source);
-    if (!file.open(QIODevice::WriteOnly)) {
-        build.log = QStringLiteral("cannot write ") + source;
+    const QString sourcePath = dir.filePath(QStringLiteral("task%1.cpp").arg(task));
+    const QString binary = dir.filePath(QStringLiteral("task%1").arg(task));
+    QFile file(sourcePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size()) {
+        build.log = QStringLiteral("cannot write ") + sourcePath;
         return build;
     }
-    file.write((solutionLines(task).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     file.close();
 
     QProcess compiler;
     compiler.setProcessChannelMode(QProcess::MergedChannels);
-    // Signed overflow and out-of-range indexing stop the program instead of passing unseen.
-    compiler.start(compilerPath(),
-                   {"-std=c++17", "-Wall", "-Wextra", "-Werror", "-fsanitize=undefined",
-                    "-fno-sanitize-recover=all", "-o", build.binary, source});
+    compiler.start(compilerPath(), compilerFlags() + QStringList{"-o", binary, sourcePath});
     if (!compiler.waitForFinished(180000)) {
         build.log = QStringLiteral("the compiler did not finish: ") + compiler.errorString();
         return build;
     }
     build.log = QString::fromUtf8(compiler.readAll());
-    build.ok = compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0 &&
-               QFileInfo(build.binary).isExecutable();
+    if (compiler.exitStatus() != QProcess::NormalExit || compiler.exitCode() != 0 ||
+        !QFileInfo(binary).isExecutable())
+        return build;
+    // A rename is whole or nothing; when a parallel process got there first, its binary
+    // is the same program and serves as well.
+    build.ok = QFile::rename(binary, build.binary) || QFileInfo(build.binary).isExecutable();
     return build;
 }
 
