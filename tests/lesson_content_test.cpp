@@ -5,7 +5,9 @@
 #include "content/vesno_gra.h"
 #include "tests/support/lesson_fixture.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <set>
 
 // The delivered lesson, read through the windows that hold it.
@@ -167,6 +169,37 @@ TEST_F(LessonContent, TablesHaveTheirRowCountsAndTellingRows) {
     EXPECT_EQ(glos.Wremena[0].list(2), "86");
     EXPECT_EQ(program.vesno_zad().Redowe_L[2].items().mid(1, 8),
               (QStringList{"11", "26", "11", "11", "11", "11", "11", "14"}));
+}
+
+// Texts, glossary, tasks and solutions name the ends of the search interval left and
+// right, and compute its middle the one way the lesson teaches.
+TEST(LessonWording, TheSearchIntervalIsWrittenOneWayEverywhere) {
+    const QRegularExpression otherNames(QStringLiteral("\\b(low|high|lo|hi)\\b"));
+    const QRegularExpression middle(QStringLiteral("\\bmid\\s*=[^=].*/\\s*2"));
+    int files = 0;
+    int middles = 0;
+    QDirIterator it(QStringLiteral(":/lesson"), QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(".txt") && !path.endsWith(".rows"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++files;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            EXPECT_FALSE(line.contains(otherNames))
+                << path.toStdString() << ":" << i + 1 << ": " << line.toStdString();
+            if (line.contains(middle)) {
+                ++middles;
+                EXPECT_TRUE(line.contains("left + (right - left) / 2"))
+                    << path.toStdString() << ":" << i + 1 << ": " << line.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_GE(middles, 8) << "the lesson computes the middle in its texts and solutions";
 }
 
 } // namespace
