@@ -5,7 +5,9 @@
 #include "content/vesno_gra.h"
 #include "tests/support/lesson_fixture.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <set>
 
 // The delivered lesson, read through the windows that hold it.
@@ -60,8 +62,7 @@ TEST_F(LessonContent, InformationAndAboutTextsArePresent) {
     for (const auto& t : texts) {
         const QString text = dis.Dopyln_M[t.n].text();
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(t.begins))) << t.n;
-        // About as long as the lesson's plan of texts says: within a tenth.
-        EXPECT_NEAR(text.size(), t.length, t.length / 10.0) << t.n;
+        EXPECT_EQ(text.size(), t.length) << t.n;
     }
     for (int n = 1; n <= 3; ++n)
         EXPECT_GT(dis.Awtori_Tekst[n].text().size(), 200) << n;
@@ -91,7 +92,7 @@ TEST_F(LessonContent, TasksHaveHintConditionAndSolutionWhereTheRowNumbersSay) {
     EXPECT_EQ(labels.list(0), "15");
     EXPECT_EQ(labels.list(1), "01 ");
     EXPECT_EQ(labels.list(22), "22");
-    for (int t = 1; t <= 15; ++t) {
+    for (int t = 1; t <= 22; ++t) {
         SCOPED_TRACE(t);
         const ListBox& task = zad.Uslowie_L[t];
         const int first = static_cast<int>(numbers::read(zad.Redowe_L[1].list(t)));
@@ -106,7 +107,7 @@ TEST_F(LessonContent, TasksHaveHintConditionAndSolutionWhereTheRowNumbersSay) {
         EXPECT_TRUE(task.list(solution).startsWith("#include"));
         EXPECT_GT(task.listCount(), solution + 3);
     }
-    for (int t = 16; t <= 35; ++t)
+    for (int t = 23; t <= 35; ++t)
         EXPECT_EQ(zad.Uslowie_L[t].listCount(), 0) << t;
     EXPECT_EQ(zad.Uslowie_L[1].list(11), "#include <iostream>");
 }
@@ -168,6 +169,37 @@ TEST_F(LessonContent, TablesHaveTheirRowCountsAndTellingRows) {
     EXPECT_EQ(glos.Wremena[0].list(2), "86");
     EXPECT_EQ(program.vesno_zad().Redowe_L[2].items().mid(1, 8),
               (QStringList{"11", "26", "11", "11", "11", "11", "11", "14"}));
+}
+
+// Texts, glossary, tasks and solutions name the ends of the search interval left and
+// right, and compute its middle the one way the lesson teaches.
+TEST(LessonWording, TheSearchIntervalIsWrittenOneWayEverywhere) {
+    const QRegularExpression otherNames(QStringLiteral("\\b(low|high|lo|hi)\\b"));
+    const QRegularExpression middle(QStringLiteral("\\bmid\\s*=[^=].*/\\s*2"));
+    int files = 0;
+    int middles = 0;
+    QDirIterator it(QStringLiteral(":/lesson"), QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(".txt") && !path.endsWith(".rows"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++files;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            EXPECT_FALSE(line.contains(otherNames))
+                << path.toStdString() << ":" << i + 1 << ": " << line.toStdString();
+            if (line.contains(middle)) {
+                ++middles;
+                EXPECT_TRUE(line.contains("left + (right - left) / 2"))
+                    << path.toStdString() << ":" << i + 1 << ": " << line.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_GE(middles, 8) << "the lesson computes the middle in its texts and solutions";
 }
 
 } // namespace

@@ -229,11 +229,11 @@ def picture_1():
 
 
 def picture_2():
-    """Търсене в матрица: 4x4 matrix, one element found."""
-    m = [[5, 12, 7, 3],
-         [9, 1, 14, 8],
-         [6, 11, 2, 15],
-         [10, 4, 13, 16]]
+    """Търсене в матрица: the saddle point of a 4x4 matrix, its row and column tinted."""
+    m = [[5, 3, 7, 9],
+         [8, 1, 14, 6],
+         [12, 11, 13, 15],
+         [10, 4, 16, 2]]
     fr, fc = 2, 1
     pic = Picture(260, 330, "Търсене в матрица")
     cw, ch = 44, 38
@@ -258,9 +258,11 @@ def picture_2():
     pic.rect(x0, y0, x0 + 4 * cw, y0 + 4 * ch, outline=CELL_LINE, width=2)
     pic.rect(x0 + fc * cw, y0 + fr * ch, x0 + (fc + 1) * cw, y0 + (fr + 1) * ch,
              outline=MID_INK, width=2.5)
-    pic.text(pic.w / 2, 264, "Търсим x = 11.", size=14)
-    pic.text(pic.w / 2, 286, "Намерен: a[2][1] = 11", size=14, bold=True, fill=FOUND_INK)
-    pic.text(pic.w / 2, 308, "ред 2, колона 1", size=14, fill=INK)
+    assert min(m[fr]) == m[fr][fc] and max(row[fc] for row in m) == m[fr][fc]
+    pic.text(pic.w / 2, 264, "Седлова точка: a[2][1] = 11", size=14, bold=True,
+             fill=FOUND_INK)
+    pic.text(pic.w / 2, 286, "най-малкото число в ред 2", size=13, fill=INK)
+    pic.text(pic.w / 2, 306, "и най-голямото в колона 1", size=13, fill=INK)
     return pic.image()
 
 
@@ -275,11 +277,11 @@ def picture_3():
     x0 = (606 - 10 * cw) / 2
     top = 62
     block = 124
-    for n, (low, high, mid) in enumerate(steps):
+    for n, (left, right, mid) in enumerate(steps):
         y = top + n * block
         if n:
             pic.line([(14, y - 4), (pic.w - 14, y - 4)], fill=(210, 216, 226))
-        pic.text(16, y + 12, f"Стъпка {n + 1}: low = {low}, high = {high}, mid = {mid}",
+        pic.text(16, y + 12, f"Стъпка {n + 1}: left = {left}, right = {right}, mid = {mid}",
                  size=13, bold=True, anchor="lm")
         v = a[mid]
         if v < x:
@@ -291,7 +293,7 @@ def picture_3():
         pic.text(pic.w - 16, y + 12, cmp_text, size=13, bold=True, fill=ink, anchor="rm")
         cy = y + 26
         for i, value in enumerate(a):
-            if i < low or i > high:
+            if i < left or i > right:
                 fill, tint = OFF_FILL, OFF_INK
             elif i == mid:
                 fill, tint = (FOUND_FILL if value == x else MID_FILL), INK
@@ -303,7 +305,7 @@ def picture_3():
         pic.rect(x0 + mid * cw, cy, x0 + (mid + 1) * cw, cy + ch,
                  outline=FOUND_INK if a[mid] == x else MID_INK, width=2.5)
         marks = {}
-        for name, idx in (("low", low), ("mid", mid), ("high", high)):
+        for name, idx in (("left", left), ("mid", mid), ("right", right)):
             marks.setdefault(idx, []).append(name)
         for idx, names in marks.items():
             mx = x0 + idx * cw + cw / 2
@@ -321,12 +323,12 @@ def picture_4():
     pic = Picture(540, 200, "Трасиране на двоичното търсене")
     pic.text(pic.w / 2, 48, "a = {2, 5, 8, 12, 16, 23, 38, 56, 72, 91},  x = 23",
              size=13, mono=True)
-    rows = [("1", "0", "9", "4", "16", "16 < 23 → low = 5"),
-            ("2", "5", "9", "7", "56", "56 > 23 → high = 6"),
+    rows = [("1", "0", "9", "4", "16", "16 < 23 → left = 5"),
+            ("2", "5", "9", "7", "56", "56 > 23 → right = 6"),
             ("3", "5", "6", "5", "23", "намерен, индекс 5")]
     widths = [66, 54, 54, 54, 70, 222]
     table(pic, (540 - sum(widths)) / 2, 64, widths, 32,
-          ["стъпка", "low", "high", "mid", "a[mid]", "сравнение"], rows,
+          ["стъпка", "left", "right", "mid", "a[mid]", "сравнение"], rows,
           fills=[None, None, FOUND_FILL],
           fonts=[(14, True, False)] + [(14, False, True)] * 4 + [(14, False, False)])
     img = pic.image()
@@ -414,14 +416,14 @@ def picture_8():
     pic = Picture(606, 440, "Двоично търсене", scale=3)
     mx = 214
     start = pic.terminal(mx, 52, "начало", h=28)
-    init = pic.process(mx, 94, "ляво = 0, дясно = n − 1")
-    d1 = pic.decision(mx, 150, "ляво <= дясно?", hh=24)
-    calc = pic.process(mx, 206, "mid = ляво + (дясно − ляво) / 2")
+    init = pic.process(mx, 94, "left = 0, right = n − 1")
+    d1 = pic.decision(mx, 150, "left <= right?", hh=24)
+    calc = pic.process(mx, 206, "mid = left + (right − left) / 2")
     d2 = pic.decision(mx, 260, "a[mid] == x?", hh=24)
     d3 = pic.decision(mx, 326, "a[mid] < x?", hh=24)
     left_x, right_x = 96, 334
-    go_right = pic.process(left_x, 390, "ляво = mid + 1")
-    go_left = pic.process(right_x, 390, "дясно = mid − 1")
+    go_right = pic.process(left_x, 390, "left = mid + 1")
+    go_left = pic.process(right_x, 390, "right = mid − 1")
     found = pic.output(d2["right"][0] + 110, 260, "намерен на mid")
     none = pic.output(538, 150, "няма го")
     join_y = 326
@@ -439,7 +441,7 @@ def picture_8():
     pic.yes_no(d3["left"][0] - 12, 316, "да", anchor="rm")
     pic.arrow([d3["right"], (right_x, 326), go_left["top"]])
     pic.yes_no(d3["right"][0] + 12, 316, "не", anchor="lm")
-    # both changes lead back to the check ляво <= дясно
+    # both changes lead back to the check left <= right
     back_y, side_x, loop_y = 424, 16, 120
     pic.line([go_right["bottom"], (left_x, back_y)], width=1.5)
     pic.line([go_left["bottom"], (right_x, back_y), (side_x, back_y), (side_x, loop_y)],
