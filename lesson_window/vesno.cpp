@@ -64,7 +64,7 @@ bool Vesno::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QPoint at = press->position().toPoint();
         // Only the window's own surface: a press on a control belongs to that control.
-        if (surface()->childAt(at) == nullptr) {
+        if (!controlAt(at)) {
             const int button = press->button() == Qt::LeftButton     ? 1
                                : press->button() == Qt::RightButton  ? 2
                                : press->button() == Qt::MiddleButton ? 4
@@ -74,6 +74,19 @@ bool Vesno::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return Form::eventFilter(watched, event);
+}
+
+bool Vesno::controlAt(const QPoint& at) const {
+    // The controls themselves are asked, as the surface has no size of its own until the
+    // window is first laid out; shapes let presses through to the surface.
+    for (const QObject* child : surface()->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control && !control->isHidden() &&
+            !control->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            control->geometry().contains(at))
+            return true;
+    }
+    return false;
 }
 
 void Vesno::Form_MouseDown(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {

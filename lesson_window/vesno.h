@@ -136,6 +136,7 @@ class Vesno : public Form {
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    bool controlAt(const QPoint& at) const;
     // Puts lesson picture n into the picture box, or the default one when n has none.
     void showPlanPicture(double number);
 
