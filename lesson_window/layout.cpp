@@ -5,62 +5,35 @@
 #include "tasks_window/vesno_n.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// The captured groups, in slot order.
-enum Group : int {
-    kLessonTexts,
-    kTaskTexts,
-    kLessonLabels,
-    kTaskCountdown,
-    kLessonPicture,
-    kTaskPicture,
-    kLessonPlan,
-    kTaskLists,
-    kRibbons,
-    kGroupCount
+// How to reach control i of each captured group, the groups in slot order.
+using Reach = Control& (*)(Vesno&, Vesno_n&, int);
+const Reach kGroups[] = {
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Text_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.Text_Vn[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Label_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.Chasownik_Label[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Picture_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.Picture_Vn[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.List_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.List_Vn[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Shape_Lenta[i]; },
 };
+constexpr int kRibbonGroup = 8;
 
 } // namespace
 
 void Vesno::forEachCapturedControl(const std::function<void(int slot, Control&)>& visit) {
     Vesno_n& tasks = m_program.vesno_n();
     int s = 0;
-    for (int group = 0; group < kGroupCount; ++group) {
-        if (group == kRibbons)
+    for (int group = 0; group < static_cast<int>(std::size(kGroups)); ++group) {
+        if (group == kRibbonGroup)
             m_firstRibbonSlot = s;
-        for (int i = 0; i <= Group_last[group]; ++i, ++s) {
-            switch (group) {
-            case kLessonTexts:
-                visit(s, Text_Ve[i]);
-                break;
-            case kTaskTexts:
-                visit(s, tasks.Text_Vn[i]);
-                break;
-            case kLessonLabels:
-                visit(s, Label_Ve[i]);
-                break;
-            case kTaskCountdown:
-                visit(s, tasks.Chasownik_Label[i]);
-                break;
-            case kLessonPicture:
-                visit(s, Picture_Ve[i]);
-                break;
-            case kTaskPicture:
-                visit(s, tasks.Picture_Vn[i]);
-                break;
-            case kLessonPlan:
-                visit(s, List_Ve[i]);
-                break;
-            case kTaskLists:
-                visit(s, tasks.List_Vn[i]);
-                break;
-            case kRibbons:
-                visit(s, Shape_Lenta[i]);
-                break;
-            }
-        }
+        for (int i = 0; i <= Group_last[group]; ++i, ++s)
+            visit(s, kGroups[group](*this, tasks, i));
     }
 }
 
@@ -81,23 +54,15 @@ void Vesno::Form_Resize() {
     if (!m_layoutCaptured)
         return;
     forEachCapturedControl([this](int s, Control& control) {
-        const LayoutRatio& ratio = Layout_ratio[s];
-        // A window without inner area puts every control at zero place and size.
-        const float W = std::max(0.0f, static_cast<float>(innerWidth()));
-        const float H = std::max(0.0f, static_cast<float>(innerHeight()));
-        control.move(W / ratio.left, H / ratio.top, W / ratio.width, H / ratio.height);
+        const Placement at = scaled(s);
+        control.move(at.left, at.top, at.width, at.height);
     });
 }
 
-float Vesno::scaledLeft(int s) const {
-    return static_cast<float>(innerWidth()) / Layout_ratio[s].left;
-}
-float Vesno::scaledTop(int s) const {
-    return static_cast<float>(innerHeight()) / Layout_ratio[s].top;
-}
-float Vesno::scaledWidth(int s) const {
-    return static_cast<float>(innerWidth()) / Layout_ratio[s].width;
-}
-float Vesno::scaledHeight(int s) const {
-    return static_cast<float>(innerHeight()) / Layout_ratio[s].height;
+Vesno::Placement Vesno::scaled(int s) const {
+    // A window without inner area puts every control at zero place and size.
+    const float W = std::max(0.0f, static_cast<float>(innerWidth()));
+    const float H = std::max(0.0f, static_cast<float>(innerHeight()));
+    const LayoutRatio& ratio = Layout_ratio[s];
+    return {W / ratio.left, H / ratio.top, W / ratio.width, H / ratio.height};
 }

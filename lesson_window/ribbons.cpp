@@ -73,9 +73,9 @@ void Vesno::Stop_point_timing() {
 
 void Vesno::Reset_time_ribbon(int s) {
     RibbonState& r = Ribbon_state;
-    r.Fill_top = scaledTop(s + 1);
-    r.Rest_height = scaledHeight(s);
-    r.Fill_height = scaledHeight(s + 1);
+    r.Fill_top = scaled(s + 1).top;
+    r.Rest_height = scaled(s).height;
+    r.Fill_height = scaled(s + 1).height;
     r.Time_step = wholeSteps(r.Rest_height, Countdown_len);
 }
 
@@ -111,11 +111,11 @@ void Vesno::Init_ribbons() {
     const int uncovered = m_firstRibbonSlot + kUncovered;
     const int covered = m_firstRibbonSlot + kCovered;
     RibbonState& r = Ribbon_state;
-    r.Rest_left = scaledLeft(uncovered);
-    r.Rest_width = scaledWidth(uncovered);
-    r.Done_width = scaledWidth(covered);
+    r.Rest_left = scaled(uncovered).left;
+    r.Rest_width = scaled(uncovered).width;
+    r.Done_width = scaled(covered).width;
     r.Points_counted = 0;
     // Placeholders are never covered, so the ribbon is shared among the shown points.
     m_shownPoints = shownPointCount();
-    r.Plan_step = wholeSteps(scaledWidth(uncovered), m_shownPoints);
+    r.Plan_step = wholeSteps(scaled(uncovered).width, m_shownPoints);
 }

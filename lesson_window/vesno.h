@@ -142,10 +142,11 @@ class Vesno : public Form {
 
     // The captured controls in slot order, with the group table that decides them.
     void forEachCapturedControl(const std::function<void(int slot, Control&)>& visit);
-    float scaledLeft(int s) const;
-    float scaledTop(int s) const;
-    float scaledWidth(int s) const;
-    float scaledHeight(int s) const;
+    // Where slot s goes at the window's present inner size.
+    struct Placement {
+        float left, top, width, height;
+    };
+    Placement scaled(int s) const;
 
     Program& m_program;
 
