@@ -1,6 +1,7 @@
 #include "content/vesno_dis.h"
 #include "lesson_window/vesno.h"
 #include "tasks_window/vesno_n.h"
+#include "tests/support/configuration_builder.h"
 #include "tests/support/lesson_window_fixture.h"
 
 #include <QApplication>
@@ -179,6 +180,36 @@ TEST_F(Ribbons, ALessonWithoutShownPointsTakesNoStep) {
         EXPECT_EQ(lesson.List_Ve[0].listCount(), 0);
         EXPECT_EQ(lesson.ribbonState().Plan_step, 0);
         EXPECT_EQ(lesson.pointDone(0), 0);
+    }
+}
+
+// The whole first half of the lesson as a class meets it: a teacher's configuration with
+// everything open but the two switches that make the student finish the plan first.
+TEST_F(Ribbons, CoveringTheWholePlanUnderATeachersConfiguration) {
+    ConfigurationBuilder().allSwitches(true).setSwitch(16, false).setSwitch(17, false).writeTo(
+        folder());
+    open();
+    ASSERT_TRUE(messages.asked().empty()) << "the configuration is accepted";
+    ASSERT_EQ(window->List_Ve[0].listCount(), 3);
+    EXPECT_FALSE(window->mnu_Wyprosi.enabled());
+    float green = ribbon(3).width();
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        choose(place);
+        const int length = window->pointTime(place);
+        ASSERT_GE(length, 1);
+        EXPECT_FALSE(window->List_Ve[0].enabled()) << "locked while the point runs";
+        seconds(1);
+        EXPECT_TRUE(ribbon(0).visible());
+        EXPECT_LT(ribbon(0).height(), 5000) << "the yellow part shrinks";
+        EXPECT_FALSE(window->mnu_Wyprosi.enabled());
+        seconds(length - 1);
+        EXPECT_EQ(window->pointDone(place), 1);
+        EXPECT_GT(ribbon(3).width(), green) << "the green part grows";
+        green = ribbon(3).width();
+        seconds(1);
+        EXPECT_TRUE(window->List_Ve[0].enabled());
+        EXPECT_EQ(window->mnu_Wyprosi.enabled(), place == 3);
     }
 }
 
