@@ -88,15 +88,15 @@ class Vesno : public Form {
 
     // The ribbons' geometry and steps, in twips and counts.
     struct RibbonState {
-        float Fill_top = 0;    // top of the elapsed part of the time ribbon
-        float Rest_height = 0; // height of the remaining part of the time ribbon
-        float Fill_height = 0; // height of the elapsed part
-        float Time_step = 0;   // twips per second
-        float Rest_left = 0;   // left of the uncovered part of the plan ribbon
-        float Rest_width = 0;  // its width
-        float Done_width = 0;  // width of the covered part
-        float Points_counted = 0;
-        float Plan_step = 0; // twips per covered point
+        float Fill_top = 0;       // top of the elapsed part of the time ribbon
+        float Rest_height = 0;    // height of the remaining part of the time ribbon
+        float Fill_height = 0;    // height of the elapsed part
+        float Time_step = 0;      // twips per second
+        float Rest_left = 0;      // left of the uncovered part of the plan ribbon
+        float Rest_width = 0;     // its width
+        float Done_width = 0;     // width of the covered part
+        float Points_counted = 0; // covered points the plan ribbon has stepped for
+        float Plan_step = 0;      // twips per covered point
     };
 
     // Layout slot of a captured control: inner size divided by left, top, width, height.
