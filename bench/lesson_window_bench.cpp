@@ -11,6 +11,19 @@
 #include <QtTest/QTest>
 #include <memory>
 
+// Counts the requests to lay a window out again.
+class LayoutRequests : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class LessonWindowBench : public QObject {
     Q_OBJECT
 
@@ -82,9 +95,16 @@ void LessonWindowBench::countingTick() {
         m_window->Timer1.tick();
     }
     tickUntilNextIs(10);
+    QCoreApplication::processEvents();
     const qint16 before = m_window->pointTime(1);
+    LayoutRequests requests;
+    m_window->installEventFilter(&requests);
+    m_window->surface()->installEventFilter(&requests);
     QBENCHMARK_ONCE { m_window->Timer1.tick(); }
     QCOMPARE(m_window->pointTime(1), before - 1);
+    // The ribbon's shapes are moved, the window is not laid out again.
+    QCoreApplication::processEvents();
+    QCOMPARE(requests.count, 0);
 }
 
 void LessonWindowBench::clipboardOnlyTick() {
