@@ -197,6 +197,21 @@ TEST_F(PlanNavigation, TheStartPictureComesFromItemZero) {
     EXPECT_EQ(window->pictureSrc(), 1);
 }
 
+// The plan tables end at point 50: a longer plan offers its first fifty points.
+TEST_F(PlanNavigation, APlanLongerThanItsTablesOffersFiftyPoints) {
+    QStringList plan{"Тема"};
+    for (int i = 1; i <= 55; ++i)
+        plan.append(QStringLiteral("%1 Точка %2").arg(i, 3, 10, QLatin1Char('0')).arg(i));
+    open({.plan = plan});
+    EXPECT_EQ(window->planCount(), 50);
+    ASSERT_EQ(window->List_Ve[0].listCount(), 50);
+    EXPECT_EQ(window->List_Ve[0].list(49), "Точка 50");
+    EXPECT_EQ(window->pointDone(0), 50);
+    choose(50);
+    EXPECT_EQ(window->pointTime(0), 50);
+    EXPECT_GE(window->pointTime(50), 1);
+}
+
 // The popup waits for the student; these tests close it as soon as it is open,
 // after choosing an item in it or not.
 class InformationPopup : public LessonWindowFixture {
