@@ -20,7 +20,10 @@ PointViewingTime pointViewingTime(int textLength, int factor) {
     PointViewingTime time;
     time.product = qint64{textLength} * factor;
     time.seconds = static_cast<double>(time.product) / 100 + 2;
-    const double rounded = numbers::roundHalfEven(time.seconds);
+    // Judged as the lesson reads it back: written with the regional decimal separator,
+    // where reading stops at a comma, then rounded.
+    const double rounded =
+        numbers::roundHalfEven(numbers::read(numbers::regional(time.seconds)));
     // The player multiplies in 32 bits: a product beyond them would be garbage.
     const bool productFits = time.product >= std::numeric_limits<qint32>::min() &&
                              time.product <= std::numeric_limits<qint32>::max();

@@ -23,7 +23,7 @@ ConfigurationVerdict checkConfiguration(const QByteArray& bytes, const QString& 
 struct PointViewingTime {
     qint64 product = 0; // textLength × factor
     double seconds = 0; // product / 100 + 2
-    qint64 counted = 0; // seconds rounded half to even: what the countdown starts from
+    qint64 counted = 0; // seconds as the lesson reads them back, rounded half to even
     bool acceptable = false;
 };
 

@@ -11,19 +11,19 @@
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "tasks_window/vesno_n.h"
+#include "ui/clipboard.h"
 #include "ui/colors.h"
 #include "ui/message_box.h"
+#include "ui/twips.h"
 
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr const char* kWindow = "Vesno";
-// Point_time and Point_done end at index 50.
-constexpr int kMostPlanPoints = 50;
-
 qint16 toInt16(double value) { return static_cast<qint16>(std::clamp(value, -32768.0, 32767.0)); }
 
 bool onRemovableOrFixedDrive(quint8 type) { return type >= 1 && type <= 2; }
@@ -43,7 +43,58 @@ Vesno::Vesno(Program& program)
       awtor0(menus(), QStringLiteral("Автори")), m_program(program) {
     buildControls();
     buildMenus();
+    connectHandlers();
     setInnerSize(11880, 8190);
+}
+
+void Vesno::connectHandlers() {
+    Timer1.onTick = [this] { Timer1_Timer(); };
+    List_Ve[0].onClick = [this] { List_Ve_Click(0); };
+    Picture_Ve[0].onClick = [this] { Picture_Ve_Click(0); };
+    // The popup of the window shares these items with the menu bar.
+    Sydyrv_pla.forEach(
+        [this](int n, MenuItem& item) { item.onClick = [this, n] { Sydyrv_pla_Click(n); }; });
+    awtori.forEach(
+        [this](int n, MenuItem& item) { item.onClick = [this, n] { awtori_Click(n); }; });
+    surface()->installEventFilter(this);
+}
+
+bool Vesno::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = press->position().toPoint();
+        // Only the window's own surface: a press on a control belongs to that control.
+        if (!controlAt(at)) {
+            const int button = press->button() == Qt::LeftButton     ? 1
+                               : press->button() == Qt::RightButton  ? 2
+                               : press->button() == Qt::MiddleButton ? 4
+                                                                     : 0;
+            Form_MouseDown(button, 0, twips::fromPixels(at.x()), twips::fromPixels(at.y()));
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+bool Vesno::controlAt(const QPoint& at) const {
+    // The controls themselves are asked, as the surface has no size of its own until the
+    // window is first laid out; shapes let presses through to the surface.
+    for (const QObject* child : surface()->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control && !control->isHidden() &&
+            !control->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            control->geometry().contains(at))
+            return true;
+    }
+    return false;
+}
+
+void Vesno::Form_MouseDown(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
+    if (Button != 2)
+        return;
+    mnu_Sydyrv_plan.popup();
+    // Whatever the student did in the popup, nothing copied from it stays behind.
+    clipboard::empty();
 }
 
 void Vesno::buildControls() {
@@ -147,6 +198,16 @@ void Vesno::buildMenus() {
     Izhod.onClick = [this] { Izhod_Click(); };
 }
 
+bool Vesno::isShownPoint(const QString& item) { return item.size() >= 7; }
+
+int Vesno::shownPointCount() const {
+    const ListBox& plan = m_program.vesno_dis().Plan_Vesno[0];
+    int shown = 0;
+    for (int i = 1; i <= Plan_count; ++i)
+        shown += isShownPoint(plan.list(i)) ? 1 : 0;
+    return shown;
+}
+
 void Vesno::Form_Load() {
     // 1. Counters
     Countdown_len = 1;
@@ -154,7 +215,10 @@ void Vesno::Form_Load() {
 
     // 2. The plan (this first touch creates the content window)
     Plan_count = static_cast<qint16>(
-        std::min(m_program.vesno_dis().Plan_Vesno[0].listCount() - 1, kMostPlanPoints));
+        std::clamp(m_program.vesno_dis().Plan_Vesno[0].listCount() - 1, 0, kMostPlanPoints));
+
+    // 3. Proportions of both windows' controls (this creates the tasks window)
+    Capture_layout();
 
     // 4. The teacher's configuration
     Load_configuration();
@@ -173,7 +237,8 @@ void Vesno::Form_Load() {
         Point_done[k] = 0;
         Point_time[k] = toInt16(numbers::roundHalfEven(numbers::read(viewingTimes.list(k))));
     }
-    Point_done[0] = static_cast<quint8>(Plan_count);
+    // A placeholder is never shown and so never covered: only shown points are waited for.
+    Point_done[0] = static_cast<quint8>(shownPointCount());
 
     // 8. "Задачи/Речник" waits for the plan unless switch 16 opens it.
     if (Read_switch(16) < 1)
@@ -182,8 +247,14 @@ void Vesno::Form_Load() {
     // 9. Caption: topic, version and release date
     composeCaption();
 
+    // 10. The ribbons, from the captured layout
+    Init_ribbons();
+
     // 11. No picture source yet
     Picture_src = 0;
+
+    // 12. The plan list, the topic and the start picture
+    Fill_plan();
 
     // 13. No task's countdown runs yet.
     List_Ve[1].setList(2, QStringLiteral("0"));

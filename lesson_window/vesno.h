@@ -12,6 +12,7 @@
 #include "ui/timer.h"
 
 #include <array>
+#include <functional>
 
 class Program;
 
@@ -42,6 +43,7 @@ class Vesno : public Form {
 
     // Handlers and procedures
     void Form_Load();
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Izhod_Click();
     void Write_exit_summary();
     void End_program();
@@ -63,6 +65,48 @@ class Vesno : public Form {
     void composeCaption();
     static const QString kDesignCaption;
 
+    // Plan navigation
+    void Fill_plan();
+    void List_Ve_Click(int Index);
+
+    // The countdown and the ribbons
+    void Timer1_Timer();
+    void Point_tick();
+    void Stop_point_timing();
+    void Reset_time_ribbon(int s);
+    void Advance_plan_ribbon();
+    void Init_ribbons();
+
+    // Information texts, authors and pictures
+    void Sydyrv_pla_Click(int Index);
+    void awtori_Click(int Index);
+    void Picture_Ve_Click(int Index);
+
+    // Proportional layout of both windows
+    void Capture_layout();
+    void Form_Resize() override;
+
+    // The ribbons' geometry and steps, in twips and counts.
+    struct RibbonState {
+        float Fill_top = 0;       // top of the elapsed part of the time ribbon
+        float Rest_height = 0;    // height of the remaining part of the time ribbon
+        float Fill_height = 0;    // height of the elapsed part
+        float Time_step = 0;      // twips per second
+        float Rest_left = 0;      // left of the uncovered part of the plan ribbon
+        float Rest_width = 0;     // its width
+        float Done_width = 0;     // width of the covered part
+        float Points_counted = 0; // covered points the plan ribbon has stepped for
+        float Plan_step = 0;      // twips per covered point
+    };
+
+    // Layout slot of a captured control: inner size divided by left, top, width, height.
+    struct LayoutRatio {
+        float left = 0, top = 0, width = 0, height = 0;
+    };
+    static constexpr int kLayoutSlots = 71;
+    // The plan tables end at index 50.
+    static constexpr int kMostPlanPoints = 50;
+
     void stopTimers() { Timer1.setEnabled(false); }
 
     // Window state, read by tests and by the other windows' rules
@@ -72,6 +116,13 @@ class Vesno : public Form {
     qint16 pointTime(int k) const { return Point_time.at(k); }
     quint8 pointDone(int k) const { return Point_done.at(k); }
     quint8 pictureSrc() const { return Picture_src; }
+    double pictureNo() const { return Picture_no; }
+    const RibbonState& ribbonState() const { return Ribbon_state; }
+    const LayoutRatio& layoutRatio(int s) const { return Layout_ratio.at(s); }
+    int firstRibbonSlot() const { return m_firstRibbonSlot; }
+    // Plan items long enough to be shown; placeholders are left out.
+    int shownPointCount() const;
+    static bool isShownPoint(const QString& item);
 
     // Names of the exit summary: the first when the lesson's texts are scrambled.
     static const QString kSummaryNameScrambled;
@@ -79,10 +130,23 @@ class Vesno : public Form {
 
   protected:
     bool Form_QueryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
     void buildMenus();
+    void connectHandlers();
+    bool controlAt(const QPoint& at) const;
+    // Puts lesson picture n into the picture box, or the default one when n has none.
+    void showPlanPicture(double number);
+
+    // The captured controls in slot order, with the group table that decides them.
+    void forEachCapturedControl(const std::function<void(int slot, Control&)>& visit);
+    // Where slot s goes at the window's present inner size.
+    struct Placement {
+        float left, top, width, height;
+    };
+    Placement scaled(int s) const;
 
     Program& m_program;
 
@@ -92,5 +156,12 @@ class Vesno : public Form {
     std::array<qint16, 51> Point_time{};
     std::array<quint8, 51> Point_done{};
     quint8 Picture_src = 0;
+    double Picture_no = 0;
+    RibbonState Ribbon_state;
+    std::array<LayoutRatio, kLayoutSlots> Layout_ratio{};
+    std::array<quint8, 9> Group_last{};
+    int m_firstRibbonSlot = 0;
+    int m_shownPoints = 0;
+    bool m_layoutCaptured = false;
     ConfigurationRecord m_recordBuffer;
 };

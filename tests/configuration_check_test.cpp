@@ -1,6 +1,7 @@
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
 
+#include <QLocale>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -254,4 +255,38 @@ TEST(PointViewingTime, IsTheProductOverAHundredPlusTwo) {
     const PointViewingTime huge = pointViewingTime(std::numeric_limits<int>::max(), 32767);
     EXPECT_EQ(huge.product, qint64{std::numeric_limits<int>::max()} * 32767);
     EXPECT_FALSE(huge.acceptable);
+}
+
+// A countdown is judged as the lesson reads it back: the loader writes the seconds with
+// the user's decimal separator, and reading stops at a comma.
+TEST(PointViewingTime, IsJudgedAsTheLessonReadsItBack) {
+    struct Case {
+        QLocale::Language language;
+        int length;
+        int factor;
+        qint64 counted;
+        bool acceptable;
+    };
+    const Case cases[] = {
+        {QLocale::Bulgarian, 140, -1, 0, false}, // "0,6" reads as 0
+        {QLocale::C, 140, -1, 1, true},          // "0.6" reads as 0.6
+        {QLocale::Bulgarian, 1, -50, 1, true},   // "1,5" reads as 1
+        {QLocale::C, 1, -50, 2, true},           {QLocale::Bulgarian, 565, 50, 284, true},
+    };
+    const QLocale previous;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        const PointViewingTime time = pointViewingTime(c.length, c.factor);
+        EXPECT_EQ(time.counted, c.counted) << c.language << ": " << c.length << " × " << c.factor;
+        EXPECT_EQ(time.acceptable, c.acceptable)
+            << c.language << ": " << c.length << " × " << c.factor;
+    }
+
+    QLocale::setDefault(QLocale(QLocale::Bulgarian));
+    FileUnderTest file;
+    file.records[4].values[0] = -1;
+    EXPECT_EQ(checkConfiguration(file.bytes(), kCode, {140}), ConfigurationVerdict::Broken);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(checkConfiguration(file.bytes(), kCode, {140}), ConfigurationVerdict::Valid);
+    QLocale::setDefault(previous);
 }

@@ -1,0 +1,68 @@
+// Proportional layout: the visible controls of the lesson window and of the tasks window
+// keep their proportions to the lesson window's inner size.
+#include "app/program.h"
+#include "lesson_window/vesno.h"
+#include "tasks_window/vesno_n.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// How to reach control i of each captured group, the groups in slot order.
+using Reach = Control& (*)(Vesno&, Vesno_n&, int);
+const Reach kGroups[] = {
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Text_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.Text_Vn[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Label_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.Chasownik_Label[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Picture_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.Picture_Vn[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.List_Ve[i]; },
+    [](Vesno&, Vesno_n& n, int i) -> Control& { return n.List_Vn[i]; },
+    [](Vesno& v, Vesno_n&, int i) -> Control& { return v.Shape_Lenta[i]; },
+};
+constexpr int kRibbonGroup = 8;
+
+} // namespace
+
+void Vesno::forEachCapturedControl(const std::function<void(int slot, Control&)>& visit) {
+    Vesno_n& tasks = m_program.vesno_n();
+    int s = 0;
+    for (int group = 0; group < static_cast<int>(std::size(kGroups)); ++group) {
+        if (group == kRibbonGroup)
+            m_firstRibbonSlot = s;
+        for (int i = 0; i <= Group_last[group]; ++i, ++s)
+            visit(s, kGroups[group](*this, tasks, i));
+    }
+}
+
+void Vesno::Capture_layout() {
+    Group_last = {1, 4, 3, 0, 0, 0, 0, 1, 3};
+    forEachCapturedControl([this](int s, Control& control) {
+        const auto W = static_cast<float>(innerWidth());
+        const auto H = static_cast<float>(innerHeight());
+        Layout_ratio[s] = {
+            W / static_cast<float>(control.left()), H / static_cast<float>(control.top()),
+            W / static_cast<float>(control.width()), H / static_cast<float>(control.height())};
+    });
+    m_layoutCaptured = true;
+}
+
+void Vesno::Form_Resize() {
+    // The window is resized once before its load step has captured anything.
+    if (!m_layoutCaptured)
+        return;
+    forEachCapturedControl([this](int s, Control& control) {
+        const Placement at = scaled(s);
+        control.move(at.left, at.top, at.width, at.height);
+    });
+}
+
+Vesno::Placement Vesno::scaled(int s) const {
+    // A window without inner area puts every control at zero place and size.
+    const float W = std::max(0.0f, static_cast<float>(innerWidth()));
+    const float H = std::max(0.0f, static_cast<float>(innerHeight()));
+    const LayoutRatio& ratio = Layout_ratio[s];
+    return {W / ratio.left, H / ratio.top, W / ratio.width, H / ratio.height};
+}
