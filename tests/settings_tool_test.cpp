@@ -129,12 +129,13 @@ void expectFileHolds(const QByteArray& bytes, const LessonFacts& lesson, const E
 struct RequestCase {
     QStringList arguments;
     std::function<void(Expected&)> asked;
+    bool locksOut = false; // written, with a warning that the student cannot reach the tasks
 };
 
 const RequestCase kRequests[] = {
     {{}, [](Expected&) {}},
     {{"--preset", "open"}, [](Expected&) {}},
-    {{"--preset", "closed"}, [](Expected& e) { e.switches.fill(0); }},
+    {{"--preset", "closed"}, [](Expected& e) { e.switches.fill(0); }, true},
     {{"--preset", "closed", "--switch", "4=1", "--switch", "10=1"},
      [](Expected& e) {
          e.switches.fill(0);
@@ -145,8 +146,11 @@ const RequestCase kRequests[] = {
          e.switches[30] = e.switches[39] = 1;
          e.switches[0] = 0;
      }},
-    {{"--switch", "5=0", "--switch", "5=1", "--switch", "6=1", "--switch", "6=0"},
-     [](Expected& e) { e.switches[5] = 0; }},
+    {{"--switch", "5=0", "--switch", "6=1", "--switch", "7=0"},
+     [](Expected& e) {
+         e.switches[4] = 0;
+         e.switches[6] = 0;
+     }},
     {{"--bound", "5", "--offered", "3"},
      [](Expected& e) {
          e.bound = 5;
@@ -156,7 +160,8 @@ const RequestCase kRequests[] = {
      [](Expected& e) {
          e.bound = 0;
          e.offered = 0;
-     }},
+     },
+     true},
     {{"--bound", "40", "--offered", "22"},
      [](Expected& e) {
          e.bound = 40;
@@ -247,7 +252,11 @@ TEST(SettingsWrite, TheFileHoldsExactlyWhatWasAsked) {
         const ToolRun run =
             runTool(QStringList{"write", "--output", path} + request.arguments, lesson);
         ASSERT_EQ(run.code, kExitDone) << label << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.isEmpty()) << label;
+        EXPECT_EQ(run.err.startsWith(QStringLiteral("Внимание: ")), request.locksOut)
+            << label << ": " << run.err.toStdString();
+        if (!request.locksOut) {
+            EXPECT_TRUE(run.err.isEmpty()) << label;
+        }
         EXPECT_TRUE(run.out.contains(path)) << label;
 
         Expected expected = Expected::lessonDefaults(lesson);
@@ -293,19 +302,34 @@ TEST(SettingsShow, PrintsTheValuesOfTheFile) {
     }
 
     const Expected lessonValues = Expected::lessonDefaults(lesson);
+    const QStringList labels = lesson_data::rows("Vesno_Zad", "Uslowie_L", 0);
+    const QStringList kinds = lesson_data::rows("Vesno_Glos", "Wremena", 6);
     for (int t = 1; t <= lesson.taskCount; ++t) {
         const int level = t == 2 ? 3 : lessonValues.levels[t - 1];
         const int time = t == 2 ? 777 : lessonValues.times[t - 1];
         const int hint = t == 2 ? 44 : lessonValues.hints[t - 1];
-        const QString beyond = t > 12 ? QStringLiteral("\\s+\\(след границата.*") : QString();
-        EXPECT_TRUE(hasLine(QStringLiteral("^\\s+%1\\s+%2\\s+%3\\s+%4%5$")
-                                .arg(t)
-                                .arg(level)
-                                .arg(time)
-                                .arg(hint)
-                                .arg(beyond)))
+        const int multiplier = level == 3 ? 1000 : level == 2 ? 10 : 1;
+        auto minutes = [](qint64 seconds) {
+            return QStringLiteral("%1 мин %2 с")
+                .arg(seconds / 60)
+                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        };
+        const QString offered = t > 12 ? "извън" : t <= 9 ? "да" : "не";
+        EXPECT_TRUE(
+            hasLine(QStringLiteral("^\\s+%1\\s+%2\\s+%3\\s+%4\\s+%5\\s+%6\\s+%7\\s+%8\\s+%9$")
+                        .arg(t)
+                        .arg(QRegularExpression::escape(labels[t].trimmed()))
+                        .arg(offered)
+                        .arg(level)
+                        .arg(time)
+                        .arg(hint)
+                        .arg(minutes(qint64{time} * multiplier))
+                        .arg(minutes(qint64{hint} * multiplier))
+                        .arg(QRegularExpression::escape(kinds[t].trimmed()))))
             << "task " << t;
     }
+    // Task 2 at level 3 with 777 s runs 777 000 s: 12950 minutes.
+    EXPECT_TRUE(out.contains(QStringLiteral("12950 мин 00 с"))) << out.toStdString();
 
     for (int p = 1; p <= lesson.pointTextLengths.size(); ++p) {
         const int factor = p == 1 ? 50 : 5;
