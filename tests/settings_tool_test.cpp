@@ -6,6 +6,7 @@
 #include "settings/lesson_switches.h"
 #include "settings/number_text.h"
 #include "settings/settings_tool.h"
+#include "tests/support/settings_tool_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,6 @@
 #include <string>
 
 namespace {
-
-// The built-in lesson with point texts of known lengths, so that viewing times can be
-// pushed past their limits whatever texts the lesson ships.
-LessonFacts testLesson() {
-    LessonFacts lesson = builtInLesson();
-    for (int j = 0; j < lesson.pointTextLengths.size(); ++j)
-        lesson.pointTextLengths[j] = 565 + 100 * j;
-    return lesson;
-}
 
 int numberAt(const QStringList& rows, int row) {
     bool ok = false;
@@ -66,23 +58,6 @@ struct Expected {
         return e;
     }
 };
-
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(QStringList arguments, const LessonFacts& lesson) {
-    arguments.prepend(QStringLiteral("vesno-settings"));
-    ToolRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runSettingsTool(arguments, lesson, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -433,6 +408,23 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         {"write", "--preset", "half"},
         {"write", "--preset", "open", "--preset", "closed"},
         {"write", "--bound", "5", "--bound", "6"},
+        {"write", "--switch", "5=1", "--switch", "5=0"},
+        {"write", "--switch", "5=1", "--switch", "5=1"},
+        {"write", "--level", "3=2", "--level", "3=1"},
+        {"write", "--time", "3=600", "--time", "3=900"},
+        {"write", "--hint", "3=60", "--hint", "3=90"},
+        {"write", "--factor", "1=5", "--factor", "1=6"},
+        {"write", "--switch", "99999999999999999999=1"},
+        {"write", "--switch", "5=99999999999999999999"},
+        {"write", "--offered", "99999999999999999999"},
+        {"write", "--time", "1=4294967297"},
+        {"write", "--preset", "Classroom"},
+        {"write", "--dry-run", "--dry-run"},
+        {"write", "--strict", "--preset", "closed"},
+        {"write", "--strict", "--offered", "0"},
+        {"write", "--strict", "--preset", "closed", "--switch", "1=1", "--switch", "3=1"},
+        {"write", "--dry-run=1"},
+        {"show", "--level", "1=1"},
         {"write", "--foo"},
         {"write", "extra"},
         {"write", "--help=1"},
@@ -453,7 +445,7 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         for (const QString& target : {fresh, existing}) {
             const ToolRun run = runTool(arguments + QStringList{"-o", target}, lesson);
             EXPECT_EQ(run.code, kExitBadRequest) << label;
-            EXPECT_FALSE(run.err.isEmpty()) << label;
+            EXPECT_TRUE(isBulgarianMessage(run.err)) << label << ": " << run.err.toStdString();
             EXPECT_TRUE(run.out.isEmpty()) << label;
         }
         EXPECT_FALSE(QFile::exists(fresh)) << label;
