@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <climits>
 
 namespace {
 
@@ -68,6 +69,13 @@ LoadedConfiguration loadConfiguration(const QString& path, const LessonFacts& le
         return loaded;
     }
     const QFileInfo info(path);
+    if (info.fileName().toLocal8Bit().size() > NAME_MAX) {
+        loaded.problem = QStringLiteral("Името на файла „%1“ е твърде дълго (най-много %2 "
+                                        "байта); проверете го.")
+                             .arg(name)
+                             .arg(NAME_MAX);
+        return loaded;
+    }
     if (info.isDir()) {
         loaded.problem =
             QStringLiteral("„%1“ е папка; дайте името на файла с настройки в нея.").arg(name);

@@ -247,3 +247,32 @@ TEST(SettingsDisk, AFullOrReadOnlyDiskLeavesTheOldFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Every `write` example of the two READMEs, run as given with --strict added, is accepted:
+// none of them leaves the student without a way into the tasks.
+TEST(SettingsReadme, ExamplesLeaveTheTasksReachable) {
+    int examples = 0;
+    for (const char* readme : {"/README.md", "/settings/README.md"}) {
+        const QString text =
+            QString::fromUtf8(fileBytes(QStringLiteral(VESNO_SOURCE_DIR) + QLatin1String(readme)));
+        ASSERT_FALSE(text.startsWith(QLatin1Char('<'))) << readme;
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            line = line.section(QLatin1Char('#'), 0, 0).trimmed();
+            if (!line.startsWith(QStringLiteral("vesno-settings write")) ||
+                line.contains(QLatin1Char('[')) || line.contains(QStringLiteral("--from")))
+                continue;
+            QStringList arguments = line.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+            arguments.removeAll(QStringLiteral("--dry-run"));
+            arguments << QStringLiteral("--strict") << QStringLiteral("--dry-run");
+            const ToolRun run = runTool(arguments, testLesson());
+            EXPECT_EQ(run.code, kExitDone)
+                << readme << ": " << line.toStdString() << ": " << run.err.toStdString();
+            ++examples;
+        }
+    }
+    EXPECT_GE(examples, 6) << "the READMEs' examples were found";
+}
+
+} // namespace

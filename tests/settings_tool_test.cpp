@@ -483,8 +483,35 @@ TEST(SettingsHelp, NamesEveryCommandAndOption) {
     ASSERT_EQ(run.code, kExitDone);
     for (const char* word :
          {"write", "show", "--preset", "--switch", "--bound", "--offered", "--level", "--time",
-          "--hint", "--factor", "--version", "--date", "--output", "Употреба"})
+          "--hint", "--factor", "--version", "--date", "--output", "--from", "--dry-run",
+          "--strict", "classroom", "×1000", "Употреба"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(word))) << word;
+    // The table of the switches, each with what it opens, information items by caption.
+    for (int k = 1; k <= kSwitchCount; ++k) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\s*%1\\s+%2$")
+                                           .arg(k)
+                                           .arg(QRegularExpression::escape(switchDescription(k))),
+                                       QRegularExpression::MultilineOption)
+                        .match(run.out)
+                        .hasMatch())
+            << "switch " << k;
+    }
+    for (const char* caption : {"„Цел на урока“", "„Ход на урока“", "„Необходими пособия“"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_FALSE(run.out.contains(QStringLiteral("информационни елементи")));
+    // No example in the help leaves the student locked out of the tasks.
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(QStringLiteral("vesno-settings write"));
+        if (at < 0 || line.contains(QLatin1Char('[')))
+            continue;
+        QStringList arguments = line.mid(at).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+        if (arguments.contains(QStringLiteral("--from")))
+            continue;
+        arguments << QStringLiteral("--strict") << QStringLiteral("--dry-run");
+        const ToolRun example = runTool(arguments, testLesson());
+        EXPECT_EQ(example.code, kExitDone)
+            << line.toStdString() << ": " << example.err.toStdString();
+    }
     EXPECT_TRUE(run.out.contains(builtInLesson().code + QStringLiteral(".VFG")));
 }
 
