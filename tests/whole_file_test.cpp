@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 #include "platform/whole_file.h"
+#include "tests/support/settings_tool_run.h"
 #include "tests/support/small_file_system.h"
 
 #include <QDir>
@@ -11,25 +12,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-// A reason is for a Bulgarian teacher or student: apart from the names of files and
-// folders it quotes, it holds no Latin letters (the system's English is kept out).
-void expectBulgarian(QString reason, const QStringList& quoted, const std::string& label) {
-    EXPECT_FALSE(reason.isEmpty()) << label;
-    for (const QString& name : quoted)
-        reason.remove(name);
-    EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
-        << label << ": " << reason.toStdString();
-    EXPECT_TRUE(reason.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))))
-        << label << ": " << reason.toStdString();
-}
-
 const QByteArray kOld = QByteArray(600, 'o');
 const QByteArray kNew = QByteArray(600, 'n');
 
@@ -38,9 +20,9 @@ TEST(WholeFile, WritesTheBytesAndReplacesAnOldFile) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("TSRC1.VFG"));
     EXPECT_EQ(saveWholeFile(path, kOld), QString());
-    EXPECT_EQ(contentsOf(path), kOld);
+    EXPECT_EQ(fileBytes(path), kOld);
     EXPECT_EQ(saveWholeFile(path, kNew), QString());
-    EXPECT_EQ(contentsOf(path), kNew);
+    EXPECT_EQ(fileBytes(path), kNew);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("TSRC1.VFG")})
         << "no temporary file is left behind";
@@ -69,13 +51,10 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
     };
     for (const auto& c : cases) {
         const QString reason = saveWholeFile(c.path, kNew);
-        expectBulgarian(reason,
-                        {dir.path(), c.path, QStringLiteral("plain"), QStringLiteral("none"),
-                         QStringLiteral("folder")},
-                        c.label);
+        EXPECT_TRUE(isBulgarianMessage(reason)) << c.label << ": " << reason.toStdString();
         EXPECT_TRUE(reason.contains(c.mentions)) << c.label << ": " << reason.toStdString();
     }
-    EXPECT_EQ(contentsOf(dir.filePath(QStringLiteral("plain"))), kOld);
+    EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("plain"))), kOld);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("folder"), QStringLiteral("plain")}));
 }
@@ -84,16 +63,17 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
 // the answer files through text_file. Each must fail honestly on a full or read-only disk.
 struct Writer {
     const char* label;
+    bool givesReason;
     std::function<bool(const QString&, const QByteArray&, QString&)> write;
 };
 
 const Writer kWriters[] = {
-    {"whole file",
+    {"whole file", true,
      [](const QString& path, const QByteArray& bytes, QString& reason) {
          reason = saveWholeFile(path, bytes);
          return reason.isEmpty();
      }},
-    {"answer file",
+    {"answer file", false,
      [](const QString& path, const QByteArray& bytes, QString&) {
          text_file::Writer writer(path);
          writer.write(QString::fromLatin1(bytes));
@@ -101,46 +81,40 @@ const Writer kWriters[] = {
      }},
 };
 
-TEST(WholeFile, AFullDiskIsReportedAndTheOldFileStays) {
-    for (const Writer& writer : kWriters) {
-        SmallFileSystem disk;
-        if (!disk.mounted())
-            GTEST_SKIP() << disk.problem().toStdString();
-        const QString path = disk.filePath(QStringLiteral("TSRC1.VFG"));
-        ASSERT_EQ(saveWholeFile(path, kOld), QString());
-        ASSERT_TRUE(disk.fill()) << writer.label;
+// A full disk and a read-only one, each under both writers: the old file stays whole,
+// no new or temporary file appears, and the reason says what is wrong with the disk.
+TEST(WholeFile, AFullOrReadOnlyDiskIsReportedAndTheOldFileStays) {
+    const struct {
+        const char* label;
+        bool (SmallFileSystem::*spoil)();
+        QString says;
+    } disks[] = {
+        {"full", &SmallFileSystem::fill, QStringLiteral("място")},
+        {"read-only", &SmallFileSystem::makeReadOnly, QStringLiteral("само за четене")},
+    };
+    for (const auto& state : disks) {
+        for (const Writer& writer : kWriters) {
+            const std::string label = std::string(state.label) + ", " + writer.label;
+            SmallFileSystem disk;
+            if (!disk.mounted())
+                GTEST_SKIP() << disk.problem().toStdString();
+            const QString path = disk.filePath(QStringLiteral("TSRC1.VFG"));
+            ASSERT_EQ(saveWholeFile(path, kOld), QString());
+            ASSERT_TRUE((disk.*state.spoil)()) << label;
+            const QMap<QString, QByteArray> before = folderSnapshot(disk.path());
 
-        QString reason;
-        EXPECT_FALSE(writer.write(path, kNew, reason)) << writer.label;
-        EXPECT_EQ(contentsOf(path), kOld) << writer.label;
-        EXPECT_FALSE(writer.write(disk.filePath(QStringLiteral("fresh.TXT")), kNew, reason))
-            << writer.label;
-        EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("fresh.TXT")))) << writer.label;
-        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{QStringLiteral("filler"), QStringLiteral("TSRC1.VFG")}))
-            << writer.label << ": no temporary file is left behind";
-        if (!reason.isEmpty()) {
-            expectBulgarian(reason, {disk.path()}, writer.label);
-            EXPECT_TRUE(reason.contains(QStringLiteral("място"))) << reason.toStdString();
-        }
-    }
-}
-
-TEST(WholeFile, AReadOnlyDiskIsReportedAndTheOldFileStays) {
-    for (const Writer& writer : kWriters) {
-        SmallFileSystem disk;
-        if (!disk.mounted())
-            GTEST_SKIP() << disk.problem().toStdString();
-        const QString path = disk.filePath(QStringLiteral("TSRC1.VFG"));
-        ASSERT_EQ(saveWholeFile(path, kOld), QString());
-        ASSERT_TRUE(disk.makeReadOnly()) << writer.label;
-
-        QString reason;
-        EXPECT_FALSE(writer.write(path, kNew, reason)) << writer.label;
-        EXPECT_EQ(contentsOf(path), kOld) << writer.label;
-        if (!reason.isEmpty()) {
-            expectBulgarian(reason, {disk.path()}, writer.label);
-            EXPECT_TRUE(reason.contains(QStringLiteral("само за четене"))) << reason.toStdString();
+            for (const QString& name : {QStringLiteral("TSRC1.VFG"), QStringLiteral("fresh.TXT")}) {
+                QString reason;
+                EXPECT_FALSE(writer.write(disk.filePath(name), kNew, reason)) << label;
+                if (writer.givesReason) {
+                    EXPECT_TRUE(isBulgarianMessage(reason))
+                        << label << ": " << reason.toStdString();
+                    EXPECT_TRUE(reason.contains(state.says))
+                        << label << ": " << reason.toStdString();
+                }
+            }
+            EXPECT_EQ(folderSnapshot(disk.path()), before) << label;
+            EXPECT_EQ(fileBytes(path), kOld) << label;
         }
     }
 }
