@@ -91,7 +91,7 @@ SettingsWindow::SettingsWindow(const LessonFacts& lesson, QWidget* parent)
     layout->addWidget(statusLabel);
 
     setCentralWidget(central);
-    resize(1000, 720);
+    resize(1120, 760);
     setRequest(m_request);
 }
 

@@ -142,10 +142,22 @@ TEST_F(SettingsWindowTest, OpensAFileAndRefusesABadOneWithoutLosingTheSettings) 
     EXPECT_EQ(window.levelBox(3)->value(), 2) << "the settings in the window stay";
     EXPECT_EQ(window.fileEdit->text(), good);
 
-    // Cancelling the dialog changes nothing.
+    // Cancelling a dialog changes nothing; choosing where to save only names the file.
     window.chooseFileToOpen = [] { return QString(); };
     click(window.openButton);
     EXPECT_EQ(window.timeBox(3)->value(), 77);
+    window.chooseFileToSave = [] { return QString(); };
+    click(window.chooseButton);
+    EXPECT_EQ(window.fileEdit->text(), good);
+    const QString elsewhere = dir.filePath(QStringLiteral("copy.VFG"));
+    window.chooseFileToSave = [&elsewhere] { return elsewhere; };
+    click(window.chooseButton);
+    EXPECT_EQ(window.fileEdit->text(), elsewhere);
+    EXPECT_FALSE(QFile::exists(elsewhere));
+    click(window.saveButton);
+    EXPECT_EQ(fileBytes(elsewhere), before);
+    EXPECT_TRUE(window.statusLabel->text().contains(QStringLiteral("само файл с името TSRC1.VFG")))
+        << window.statusLabel->text().toStdString();
 }
 
 TEST_F(SettingsWindowTest, ASaveThatFailsSaysWhyAndKeepsTheOldFile) {
