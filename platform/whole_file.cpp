@@ -21,7 +21,9 @@ QString reasonFor(const QString& path, qint64 size) {
     if (file.isDir())
         return QStringLiteral("на това място има папка със същото име; дайте име на файл");
     if (file.fileName().toLocal8Bit().size() > NAME_MAX)
-        return QStringLiteral("името на файла е твърде дълго (най-много %1 байта)").arg(NAME_MAX);
+        return QStringLiteral("името на файла е твърде дълго (най-много %1 байта); дайте "
+                              "по-кратко име")
+            .arg(NAME_MAX);
 
     // The nearest part of the path that exists tells what is wrong with the folder.
     QString folder = file.absolutePath();
@@ -31,9 +33,10 @@ QString reasonFor(const QString& path, qint64 size) {
         folder = QFileInfo(folder).absolutePath();
     }
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("„%1“ е файл, а не папка").arg(shown(folder));
+        return QStringLiteral("„%1“ е файл, а не папка; проверете пътя").arg(shown(folder));
     if (!missing.isEmpty())
-        return QStringLiteral("папката „%1“ не съществува").arg(shown(missing));
+        return QStringLiteral("папката „%1“ не съществува; създайте я или изберете друга")
+            .arg(shown(missing));
 
     errno = 0;
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
@@ -41,7 +44,8 @@ QString reasonFor(const QString& path, qint64 size) {
             return QStringLiteral("дискът с папката „%1“ е само за четене (например защитен "
                                   "от запис); запишете на друго място")
                 .arg(shown(folder));
-        return QStringLiteral("нямате право да пишете в папката „%1“").arg(shown(folder));
+        return QStringLiteral("нямате право да пишете в папката „%1“; изберете друга папка")
+            .arg(shown(folder));
     }
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.bytesAvailable() < size + 4096)

@@ -557,4 +557,22 @@ TEST(SettingsProgram, WritesShowsAndRefusesFromTheCommandLine) {
     EXPECT_EQ(helpCode, kExitDone);
     EXPECT_TRUE(helpOut.contains(QStringLiteral("Употреба")));
 }
+
+TEST(SettingsProgram, WithoutAScreenTheWindowIsExplainedInBulgarian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VESNO_SETTINGS_BINARY), {});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), kExitBadRequest);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(isBulgarianMessage(err)) << err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
 #endif
