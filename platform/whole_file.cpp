@@ -73,6 +73,11 @@ bool writeThrough(QSaveFile& file, const QByteArray& bytes) {
 QString saveWholeFile(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty())
         return reasonFor(path, bytes.size());
+    // A device or a pipe would be renamed away and replaced by a plain file.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile() && !existing.isDir())
+        return QStringLiteral("на това място има устройство или канал, а не обикновен файл; "
+                              "дайте друго име");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return reasonFor(path, bytes.size());

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +35,8 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_EQ(saveWholeFile(dir.filePath(QStringLiteral("plain")), kOld), QString());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0644),
+              0);
 
     const struct {
         const char* label;
@@ -46,6 +50,8 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
          QStringLiteral("не съществува")},
         {"a file where a folder is meant", dir.filePath(QStringLiteral("plain/x.VFG")),
          QStringLiteral("не папка")},
+        {"a pipe where the file is meant", dir.filePath(QStringLiteral("pipe")),
+         QStringLiteral("канал")},
         {"name too long", dir.filePath(QString(300, QLatin1Char('a'))),
          QStringLiteral("твърде дълго")},
     };
@@ -55,8 +61,11 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
         EXPECT_TRUE(reason.contains(c.mentions)) << c.label << ": " << reason.toStdString();
     }
     EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("plain"))), kOld);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              (QStringList{QStringLiteral("folder"), QStringLiteral("plain")}));
+    EXPECT_EQ(
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        (QStringList{QStringLiteral("folder"), QStringLiteral("pipe"), QStringLiteral("plain")}));
+    EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile()) << "the pipe is kept";
 }
 
 // Both writers of the program go through saveWholeFile: the settings tool directly and
