@@ -47,6 +47,10 @@ QString reasonFor(const QString& path, qint64 size) {
         return QStringLiteral("нямате право да пишете в папката „%1“; изберете друга папка")
             .arg(shown(folder));
     }
+    if (file.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0 &&
+        errno == EACCES)
+        return QStringLiteral("файлът е защитен от запис; махнете защитата му или дайте друго "
+                              "име");
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.bytesAvailable() < size + 4096)
         return QStringLiteral("на диска с папката „%1“ няма достатъчно място; освободете място "

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
         (QStringList{QStringLiteral("folder"), QStringLiteral("pipe"), QStringLiteral("plain")}));
     EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile()) << "the pipe is kept";
+}
+
+TEST(WholeFile, AWriteProtectedFileIsNamedAndKept) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write to a write-protected file";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("TSRC1.VFG"));
+    ASSERT_EQ(saveWholeFile(path, kOld), QString());
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    const QString reason = saveWholeFile(path, kNew);
+    EXPECT_TRUE(reason.contains(QStringLiteral("защитен от запис"))) << reason.toStdString();
+    EXPECT_EQ(fileBytes(path), kOld);
 }
 
 // Both writers of the program go through saveWholeFile: the settings tool directly and
