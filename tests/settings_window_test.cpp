@@ -160,7 +160,7 @@ TEST_F(SettingsWindowTest, OpensAFileAndRefusesABadOneWithoutLosingTheSettings) 
         << window.statusLabel->text().toStdString();
 }
 
-TEST_F(SettingsWindowTest, ASaveThatFailsSaysWhyAndKeepsTheOldFile) {
+TEST_F(SettingsWindowTest, ASaveToABadPlaceSaysWhyAndChangesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     const struct {
         const char* label;
@@ -178,7 +178,9 @@ TEST_F(SettingsWindowTest, ASaveThatFailsSaysWhyAndKeepsTheOldFile) {
         EXPECT_FALSE(window.statusLabel->text().contains(QStringLiteral("Записан е"))) << c.label;
         EXPECT_EQ(folderSnapshot(dir.path()), before) << c.label;
     }
+}
 
+TEST_F(SettingsWindowTest, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFile) {
     SmallFileSystem disk;
     if (!disk.mounted())
         GTEST_SKIP() << disk.problem().toStdString();
