@@ -54,7 +54,7 @@ std::optional<std::pair<int, qint64>> numberedValue(const QString& option, const
     }
     // The last of two values is not silently the one that counts.
     if (seen.contains(*number)) {
-        problem = QStringLiteral("%1 %2 е зададен(а) повече от веднъж с --%3; дайте една "
+        problem = QStringLiteral("%1 %2 се среща повече от веднъж в --%3; дайте една "
                                  "стойност.")
                       .arg(what)
                       .arg(*number)
