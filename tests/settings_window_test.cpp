@@ -196,6 +196,25 @@ TEST_F(SettingsWindowTest, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFile) {
     EXPECT_EQ(fileBytes(file), old);
 }
 
+TEST_F(SettingsWindowTest, AnImpossibleViewingTimeIsNamedAndNotSaved) {
+    // 565 characters × 32767 / 100 + 2 s is past the player's 16-bit countdown.
+    window.factorBox(1)->setValue(32767);
+    EXPECT_EQ(window.pointTable->item(0, SettingsWindow::ViewingColumn)->text(),
+              QStringLiteral("невъзможно"));
+    EXPECT_TRUE(window.statusLabel->text().contains(QStringLiteral("точка 1")))
+        << window.statusLabel->text().toStdString();
+    const QString file = dir.filePath(QStringLiteral("TSRC1.VFG"));
+    saveTo(file);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(window.statusLabel->text().contains(QStringLiteral("не е записан")))
+        << window.statusLabel->text().toStdString();
+
+    window.factorBox(1)->setValue(5);
+    EXPECT_EQ(window.statusLabel->text(), QString()) << "the complaint goes with the fault";
+    saveTo(file);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
 TEST_F(SettingsWindowTest, PresetsSetTheControls) {
     click(window.classroomPresetButton);
     for (int t = 1; t <= lesson.taskCount; ++t) {
