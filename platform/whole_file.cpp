@@ -38,6 +38,12 @@ QString reasonFor(const QString& path, qint64 size) {
         return QStringLiteral("папката „%1“ не съществува; създайте я или изберете друга")
             .arg(shown(missing));
 
+    const QStorageInfo disk(folder);
+    // /proc, /sys and their kind report no size at all: nothing can be stored there.
+    if (disk.isValid() && disk.bytesTotal() <= 0)
+        return QStringLiteral("папката „%1“ е системна и в нея не се записват файлове; "
+                              "запишете на друго място")
+            .arg(shown(folder));
     errno = 0;
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         if (errno == EROFS)
@@ -51,7 +57,6 @@ QString reasonFor(const QString& path, qint64 size) {
         errno == EACCES)
         return QStringLiteral("файлът е защитен от запис; махнете защитата му или дайте друго "
                               "име");
-    const QStorageInfo disk(folder);
     if (disk.isValid() && disk.bytesAvailable() < size + 4096)
         return QStringLiteral("на диска с папката „%1“ няма достатъчно място; освободете място "
                               "или запишете на друг диск")

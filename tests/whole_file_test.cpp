@@ -53,6 +53,7 @@ TEST(WholeFile, PathsThatCannotHoldAFileAreNamedInBulgarian) {
          QStringLiteral("не папка")},
         {"a pipe where the file is meant", dir.filePath(QStringLiteral("pipe")),
          QStringLiteral("канал")},
+        {"a system folder", QStringLiteral("/proc/vesno-test.VFG"), QStringLiteral("системна")},
         {"name too long", dir.filePath(QString(300, QLatin1Char('a'))),
          QStringLiteral("твърде дълго")},
     };
