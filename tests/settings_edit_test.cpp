@@ -212,6 +212,10 @@ TEST(SettingsLockOut, StrictRefusesAndThePlainWriteWarns) {
     EXPECT_EQ(warned.code, kExitDone);
     EXPECT_TRUE(warned.err.startsWith(QStringLiteral("Внимание:"))) << warned.err.toStdString();
     EXPECT_TRUE(QFile::exists(file));
+    const ToolRun shown = runTool({"show", file}, testLesson());
+    EXPECT_EQ(shown.code, kExitDone);
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("Внимание: Ученикът няма да може")))
+        << "show names the lock-out of a file too";
 
     // The README's closed test: the plan open, so "Задачи/Речник" opens once it is viewed.
     const ToolRun fixed =
