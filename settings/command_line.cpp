@@ -1,7 +1,10 @@
 #include "settings/command_line.h"
 
+#include "settings/configuration_file.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <QSet>
 #include <optional>
 
 namespace {
@@ -11,8 +14,9 @@ const QString kShow = QStringLiteral("show");
 
 // The options that only `write` reads; each one is given once.
 const QStringList kSingleWriteOptions = {
-    QStringLiteral("preset"),  QStringLiteral("bound"), QStringLiteral("offered"),
-    QStringLiteral("version"), QStringLiteral("date"),  QStringLiteral("output"),
+    QStringLiteral("preset"),  QStringLiteral("bound"),   QStringLiteral("offered"),
+    QStringLiteral("version"), QStringLiteral("date"),    QStringLiteral("output"),
+    QStringLiteral("from"),    QStringLiteral("dry-run"), QStringLiteral("strict"),
 };
 // The options of `write` that may be repeated, one element at a time.
 const QStringList kRepeatedWriteOptions = {
@@ -29,11 +33,11 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-// Reads "N=V" with N in 1..last. On failure `problem` says why.
+// Reads "N=V" with N in 1..last, N not in `seen`. On failure `problem` says why.
 std::optional<std::pair<int, qint64>> numberedValue(const QString& option, const QString& text,
                                                     const QString& shape, const QString& example,
                                                     const QString& what, int last,
-                                                    QString& problem) {
+                                                    QSet<qint64>& seen, QString& problem) {
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     const std::optional<qint64> number = equals < 0 ? std::nullopt : wholeNumber(text.left(equals));
     const std::optional<qint64> value =
@@ -48,6 +52,16 @@ std::optional<std::pair<int, qint64>> numberedValue(const QString& option, const
             QStringLiteral("%1 %2 няма: номерата са от 1 до %3.").arg(what).arg(*number).arg(last);
         return std::nullopt;
     }
+    // The last of two values is not silently the one that counts.
+    if (seen.contains(*number)) {
+        problem = QStringLiteral("%1 %2 се среща повече от веднъж в --%3; дайте една "
+                                 "стойност.")
+                      .arg(what)
+                      .arg(*number)
+                      .arg(option);
+        return std::nullopt;
+    }
+    seen.insert(*number);
     return std::pair<int, qint64>(static_cast<int>(*number), *value);
 }
 
@@ -69,7 +83,11 @@ void addOptions(QCommandLineParser& parser) {
     // The help is written by hand, in Bulgarian; these descriptions are never shown.
     parser.addOptions({
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("помощ")},
-        {QStringLiteral("preset"), QStringLiteral("набор"), QStringLiteral("open|closed")},
+        {QStringLiteral("preset"), QStringLiteral("набор"),
+         QStringLiteral("open|closed|classroom")},
+        {QStringLiteral("from"), QStringLiteral("от файл"), QStringLiteral("FILE")},
+        {QStringLiteral("dry-run"), QStringLiteral("без запис")},
+        {QStringLiteral("strict"), QStringLiteral("строго")},
         {QStringLiteral("switch"), QStringLiteral("ключ"), QStringLiteral("K=0|1")},
         {QStringLiteral("bound"), QStringLiteral("граница"), QStringLiteral("N")},
         {QStringLiteral("offered"), QStringLiteral("предлагани"), QStringLiteral("N")},
@@ -91,22 +109,38 @@ void readWriteOptions(const QCommandLineParser& parser, const LessonFacts& lesso
     SettingsRequest& request = command.request;
     QString& problem = command.problem;
 
-    if (parser.isSet(QStringLiteral("preset"))) {
-        const QString preset = parser.value(QStringLiteral("preset"));
-        if (preset == QLatin1String("open")) {
-            applyPreset(request, Preset::Open);
-        } else if (preset == QLatin1String("closed")) {
-            applyPreset(request, Preset::Closed);
-        } else {
-            problem = QStringLiteral("Няма набор „%1“: има open и closed.").arg(preset);
+    if (parser.isSet(QStringLiteral("from"))) {
+        command.inputPath = parser.value(QStringLiteral("from"));
+        LoadedConfiguration loaded = loadConfiguration(command.inputPath, lesson);
+        if (!loaded.problem.isEmpty()) {
+            problem = loaded.problem;
+            command.fileProblem = true;
             return;
         }
+        request = loaded.request;
     }
 
+    std::optional<Preset> preset;
+    if (parser.isSet(QStringLiteral("preset"))) {
+        const QString name = parser.value(QStringLiteral("preset"));
+        if (name == QLatin1String("open")) {
+            preset = Preset::Open;
+        } else if (name == QLatin1String("closed")) {
+            preset = Preset::Closed;
+        } else if (name == QLatin1String("classroom")) {
+            preset = Preset::Classroom;
+        } else {
+            problem = QStringLiteral("Няма набор „%1“: има open, closed и classroom.").arg(name);
+            return;
+        }
+        applyPreset(request, *preset);
+    }
+
+    QSet<qint64> seenSwitches;
     for (const QString& text : parser.values(QStringLiteral("switch"))) {
-        const auto item =
-            numberedValue(QStringLiteral("switch"), text, QStringLiteral("КЛЮЧ=0|1"),
-                          QStringLiteral("4=1"), QStringLiteral("Ключ"), kSwitchCount, problem);
+        const auto item = numberedValue(QStringLiteral("switch"), text, QStringLiteral("КЛЮЧ=0|1"),
+                                        QStringLiteral("4=1"), QStringLiteral("Ключ"), kSwitchCount,
+                                        seenSwitches, problem);
         if (!item)
             return;
         request.switches[item->first - 1] = item->second;
@@ -124,21 +158,27 @@ void readWriteOptions(const QCommandLineParser& parser, const LessonFacts& lesso
         {"hint", "ЗАДАЧА=СЕКУНДИ", "3=30", &request.hintSeconds},
     };
     for (const PerTask& kind : perTask) {
+        // The classroom times follow the levels, including the ones just given.
+        if (kind.values == &request.taskSeconds && preset == Preset::Classroom)
+            applyClassroomTimes(request);
+        QSet<qint64> seen;
         for (const QString& text : parser.values(QLatin1String(kind.option))) {
-            const auto item = numberedValue(
-                QLatin1String(kind.option), text, QString::fromUtf8(kind.shape),
-                QLatin1String(kind.example), QStringLiteral("Задача"), lesson.taskCount, problem);
+            const auto item =
+                numberedValue(QLatin1String(kind.option), text, QString::fromUtf8(kind.shape),
+                              QLatin1String(kind.example), QStringLiteral("Задача"),
+                              lesson.taskCount, seen, problem);
             if (!item)
                 return;
             (*kind.values)[item->first - 1] = item->second;
         }
     }
 
+    QSet<qint64> seenPoints;
     for (const QString& text : parser.values(QStringLiteral("factor"))) {
         const auto item =
             numberedValue(QStringLiteral("factor"), text, QStringLiteral("ТОЧКА=КОЕФИЦИЕНТ"),
                           QStringLiteral("1=5"), QStringLiteral("Точка от плана"),
-                          static_cast<int>(request.factors.size()), problem);
+                          static_cast<int>(request.factors.size()), seenPoints, problem);
         if (!item)
             return;
         request.factors[item->first - 1] = item->second;
@@ -180,7 +220,18 @@ void readWriteOptions(const QCommandLineParser& parser, const LessonFacts& lesso
         request.date = date;
     }
 
-    command.outputPath = parser.value(QStringLiteral("output"));
+    command.dryRun = parser.isSet(QStringLiteral("dry-run"));
+    command.strict = parser.isSet(QStringLiteral("strict"));
+    command.outputPath = defaultConfigurationPath(lesson);
+    if (parser.isSet(QStringLiteral("output"))) {
+        command.outputPath = parser.value(QStringLiteral("output"));
+        // An empty name would fall back to the lesson's own file and overwrite it.
+        if (command.outputPath.trimmed().isEmpty()) {
+            problem = QStringLiteral("Празно име на файл за -o; дайте име, например -o %1.")
+                          .arg(defaultConfigurationPath(lesson));
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -200,7 +251,7 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
         return command;
 
     for (const QString& name : kSingleWriteOptions) {
-        if (parser.values(name).size() > 1) {
+        if (parser.values(name).size() > 1 || parser.optionNames().count(name) > 1) {
             command.problem = QStringLiteral("Опцията --%1 е зададена повече от веднъж.").arg(name);
             return command;
         }

@@ -11,10 +11,13 @@
 struct SettingsCommand {
     enum class Kind { Help, Write, Show };
     Kind kind = Kind::Help;
-    SettingsRequest request; // Write: defaults, then the preset, then every other option
-    QString outputPath;      // Write: empty for <lesson code>.VFG in the current folder
-    QString inputPath;       // Show
-    QString problem;         // non-empty when the command line itself is wrong
+    SettingsRequest request;  // Write: defaults or --from, the preset, then every other option
+    QString outputPath;       // Write: where the file goes
+    QString inputPath;        // Show; Write with --from
+    bool dryRun = false;      // Write: show what would be written, write nothing
+    bool strict = false;      // Write: refuse a configuration that locks the student out
+    QString problem;          // non-empty when the command line itself is wrong
+    bool fileProblem = false; // the problem is a file that could not be read
 };
 
 // `arguments[0]` is the program's name, as QCoreApplication::arguments() gives it.

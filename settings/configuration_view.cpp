@@ -2,8 +2,15 @@
 
 #include "content/configuration_record.h"
 #include "settings/number_text.h"
+#include "settings/settings_request.h"
 
 #include <QTextStream>
+
+qint64 ConfigurationView::Task::realSeconds() const { return levelMultiplier(level) * seconds; }
+
+qint64 ConfigurationView::Task::realHintSeconds() const {
+    return levelMultiplier(level) * hintSeconds;
+}
 
 ConfigurationView viewConfiguration(const QByteArray& bytes, const LessonFacts& lesson) {
     std::array<ConfigurationRecord, kRecordCount> records{};
@@ -24,7 +31,8 @@ ConfigurationView viewConfiguration(const QByteArray& bytes, const LessonFacts& 
     for (int k = 1; k <= kSwitchCount; ++k)
         view.switches[k - 1] = switches.values[k - 1] & 1;
     for (int j = 0; j < lesson.taskCount && j < kRecordValueCount; ++j)
-        view.tasks.append({levels.values[j] % 10, times.values[j], hints.values[j]});
+        view.tasks.append({levels.values[j] % 10, times.values[j], hints.values[j],
+                           lesson.taskLabels.value(j), lesson.taskKinds.value(j)});
     for (int j = 0; j < lesson.pointTextLengths.size() && j < kRecordValueCount; ++j) {
         const int length = lesson.pointTextLengths[j];
         view.points.append({lesson.pointTitles.value(j), length, factors.values[j],
@@ -54,19 +62,30 @@ QString configurationTable(const ConfigurationView& view, const LessonFacts& les
                    .arg(switchDescription(k));
     }
 
-    out << "\nЗадачи (време и подсказка в секунди, преди множителя за нивото):\n";
-    out << "  задача  ниво  време  подсказка след\n";
+    out << "\nЗадачи. Времето и подсказката се умножават според нивото: ниво 1 ×1, ниво 2 "
+           "×10, ниво 3 ×1000;\n"
+           "„реално“ е това, което получава ученикът. Предлагат се задачите от 1 до "
+        << view.offered << ".\n";
+    out << "  задача  етикет  предлага се  ниво  време, с  подсказка, с      реално време  "
+           "реално: подсказка след  вид\n";
     for (int t = 1; t <= view.tasks.size(); ++t) {
         const ConfigurationView::Task& task = view.tasks[t - 1];
-        QString line = QStringLiteral("  %1  %2  %3  %4")
-                           .arg(t, 6)
-                           .arg(task.level, 4)
-                           .arg(task.seconds, 5)
-                           .arg(task.hintSeconds, 14);
-        if (t > view.bound)
-            line += QStringLiteral("  (след границата: не се използва)");
-        out << line << "\n";
+        const QString offered = t > view.bound      ? QStringLiteral("извън")
+                                : t <= view.offered ? QStringLiteral("да")
+                                                    : QStringLiteral("не");
+        out << QStringLiteral("  %1  %2  %3  %4  %5  %6  %7  %8  %9")
+                   .arg(t, 6)
+                   .arg(task.label, -6)
+                   .arg(offered, -11)
+                   .arg(task.level, 4)
+                   .arg(task.seconds, 8)
+                   .arg(task.hintSeconds, 12)
+                   .arg(minutesText(task.realSeconds()), 16)
+                   .arg(minutesText(task.realHintSeconds()), 22)
+                   .arg(task.kind)
+            << "\n";
     }
+    out << "  („извън“: задачата е след границата на списъка и урокът не я използва.)\n";
 
     out << "\nТочки от плана (коефициент = секунди на 100 знака):\n";
     out << "  точка  коефициент  знаци  време за разглеждане, с\n";

@@ -14,6 +14,11 @@ struct ConfigurationView {
         int level = 0; // the stored value mod 10, sign kept, as the player takes it
         int seconds = 0;
         int hintSeconds = 0;
+        QString label; // as the task list shows it
+        QString kind;  // the kind of solution
+        // What the student gets: the seconds times the level's multiplier.
+        qint64 realSeconds() const;
+        qint64 realHintSeconds() const;
     };
     struct Point {
         QString title;

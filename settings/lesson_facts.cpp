@@ -31,7 +31,10 @@ LessonFacts builtInLesson() {
     const QStringList levels = lesson_data::rows("Vesno_Glos", "Wremena", 4);
     const QStringList times = lesson_data::rows("Vesno_Glos", "Wremena", 1);
     const QStringList hints = lesson_data::rows("Vesno_Glos", "Wremena", 0);
+    const QStringList kinds = lesson_data::rows("Vesno_Glos", "Wremena", 6);
     for (int t = 1; t <= facts.taskCount; ++t) {
+        facts.taskLabels.append(labels.value(t).trimmed());
+        facts.taskKinds.append(kinds.value(t).trimmed());
         facts.levels.append(numberAt(levels, t, 1));
         facts.taskSeconds.append(numberAt(times, t, 0));
         facts.hintSeconds.append(numberAt(hints, t, 0));

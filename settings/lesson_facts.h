@@ -13,6 +13,8 @@ struct LessonFacts {
     QList<int> levels;           // per task, 1..3
     QList<int> taskSeconds;      // per task
     QList<int> hintSeconds;      // per task
+    QStringList taskLabels;      // per task, as the task list shows it
+    QStringList taskKinds;       // per task: the kind of solution
     QStringList pointTitles;     // per plan point
     QList<int> pointTextLengths; // per plan point, in characters as the player counts them
     int version = 0;             // × 100

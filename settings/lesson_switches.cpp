@@ -22,15 +22,16 @@ const std::array<const char*, kSwitchCount> kDescriptions = {
     "е забранено през това време",                // 13
     "",                                           // 14
     "командата „Запис условие+решение“ се вижда", // 15
-    "„Задачи/Речник“ се разрешава при всяка покрита точка, а не само когато "
-    "са покрити всички",                                                    // 16
-    "планът остава достъпен, докато тече времето на точка",                 // 17
-    "избрана отново точка продължава с оставащите си секунди",              // 18
-    "лентата на плана се вижда; информационни елементи 3 и 5 са достъпни",  // 19
-    "информационни елементи 4 и 6 са достъпни",                             // 20
-    "информационни елементи 5 и 7 са достъпни",                             // 21
-    "информационни елементи 6 и 8 са достъпни",                             // 22
-    "информационни елементи 7 и 9 са достъпни",                             // 23
+    "„Задачи/Речник“ е достъпно от началото и при всяка разгледана точка (изключен: "
+    "едва след като се разгледат всички точки от плана)",      // 16
+    "планът остава достъпен, докато тече времето на точка",    // 17
+    "избрана отново точка продължава с оставащите си секунди", // 18
+    "лентата на плана се вижда; „Държавни образователни изисквания“ и „Цел на урока“ "
+    "са достъпни",                                                          // 19
+    "„Продължителност на урока“ и „Междупредметни връзки“ са достъпни",     // 20
+    "„Цел на урока“ и „Вътрешно предметни връзки“ са достъпни",             // 21
+    "„Междупредметни връзки“ и „Необходими пособия“ са достъпни",           // 22
+    "„Вътрешно предметни връзки“ и „Ход на урока“ са достъпни",             // 23
     "командите „Фокус“ на двата прозореца са достъпни",                     // 24
     "при избор на задача от ниво 2 или 3 ученикът се пита дали е сигурен",  // 25
     "списъкът с видовете решения в прегледа на видовете задачи е достъпен", // 26
@@ -64,3 +65,61 @@ QString switchDescription(int k) {
 }
 
 bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTaskTexts; }
+
+SwitchGroup switchGroup(int k) {
+    switch (k) {
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+    case 25:
+        return SwitchGroup::Tasks;
+    case 4:
+        return SwitchGroup::Glossary;
+    case 10:
+    case 13:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        return SwitchGroup::Plan;
+    case 9:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        return SwitchGroup::Information;
+    case 11:
+    case 12:
+    case 15:
+    case 31:
+        return SwitchGroup::Files;
+    case 7:
+    case 8:
+    case 24:
+    case 26:
+        return SwitchGroup::Views;
+    default:
+        return SwitchGroup::Unused;
+    }
+}
+
+QString switchGroupTitle(SwitchGroup group) {
+    switch (group) {
+    case SwitchGroup::Plan:
+        return QStringLiteral("План на урока и път към задачите");
+    case SwitchGroup::Tasks:
+        return QStringLiteral("Задачи, часовник, подсказки и решения");
+    case SwitchGroup::Glossary:
+        return QStringLiteral("Речник");
+    case SwitchGroup::Information:
+        return QStringLiteral("Меню „Информация за урока“");
+    case SwitchGroup::Files:
+        return QStringLiteral("Записи във файлове");
+    case SwitchGroup::Views:
+        return QStringLiteral("Изглед и прегледи");
+    case SwitchGroup::Unused:
+        break;
+    }
+    return QStringLiteral("Неизползвани ключове");
+}

@@ -33,3 +33,12 @@ QString dateText(qint64 yyyymmdd) {
         return QString::number(yyyymmdd);
     return date.toString(QStringLiteral("yyyy/MM/dd"));
 }
+
+QString minutesText(qint64 seconds) {
+    const QString sign = seconds < 0 ? QStringLiteral("-") : QString();
+    const quint64 magnitude = seconds < 0 ? 0 - static_cast<quint64>(seconds) : seconds;
+    return QStringLiteral("%1%2 мин %3 с")
+        .arg(sign)
+        .arg(magnitude / 60)
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}

@@ -37,7 +37,59 @@ SettingsRequest defaultRequest(const LessonFacts& lesson) {
 
 void applyPreset(SettingsRequest& request, Preset preset) {
     for (int k = 1; k <= kSwitchCount; ++k)
-        request.switches[k - 1] = preset == Preset::Open && switchOnWhenOpen(k) ? 1 : 0;
+        request.switches[k - 1] = preset != Preset::Closed && switchOnWhenOpen(k) ? 1 : 0;
+    if (preset == Preset::Classroom)
+        applyClassroomTimes(request);
+}
+
+void applyClassroomTimes(SettingsRequest& request) {
+    for (qsizetype t = 0; t < request.levels.size(); ++t) {
+        const TaskTime time = classroomTime(request.levels[t]);
+        if (t < request.taskSeconds.size())
+            request.taskSeconds[t] = time.seconds;
+        if (t < request.hintSeconds.size())
+            request.hintSeconds[t] = time.hintSeconds;
+    }
+}
+
+qint64 levelMultiplier(qint64 level) {
+    if (level > 2)
+        return 1000;
+    return level > 1 ? 10 : 1;
+}
+
+TaskTime classroomTime(qint64 level) {
+    // Whole seconds that a third divides: 300 s at level 1; at level 2, 30 s are 5 minutes.
+    // At level 3 one second is already 16 min 40 s, and a third of it cannot be stored, so
+    // 3 s (50 minutes) is the shortest time whose hint comes after a third.
+    const qint64 multiplier = levelMultiplier(level);
+    if (multiplier == 1)
+        return {300, 100};
+    if (multiplier == 10)
+        return {30, 10};
+    return {3, 1};
+}
+
+namespace {
+constexpr int kTaskListSwitch = 1;
+constexpr int kPlanSwitch = 10;
+constexpr int kTasksAfterAnyPointSwitch = 16;
+} // namespace
+
+QString lockOutWarning(const SettingsRequest& request) {
+    const auto on = [&request](int k) { return request.switches[k - 1] == 1; };
+    // With switch 16 off "Задачи/Речник" opens only once every point has been viewed, and
+    // with the plan closed no point can be.
+    if (!on(kPlanSwitch) && !on(kTasksAfterAnyPointSwitch))
+        return QStringLiteral("Ученикът няма да може да отвори „Задачи/Речник“: планът е "
+                              "затворен (ключ 10 = 0), а „Задачи/Речник“ се отваря само след "
+                              "като се разгледат всички точки от плана (ключ 16 = 0). "
+                              "Включете ключ 10 или ключ 16.");
+    if (on(kTaskListSwitch) && request.offered == 0)
+        return QStringLiteral("Списъкът със задачите е отворен (ключ 1 = 1), но не се предлага "
+                              "нито една задача (--offered 0): ученикът няма с какво да "
+                              "работи. Задайте поне една предлагана задача.");
+    return {};
 }
 
 QString requestProblem(const LessonFacts& lesson, const SettingsRequest& request) {

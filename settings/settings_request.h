@@ -24,7 +24,9 @@ struct SettingsRequest {
     QDate date;
 };
 
-enum class Preset { Open, Closed };
+// Open: every switch the lesson uses, times as built. Closed: every switch off.
+// Classroom: the open switches with times a student can work in (see classroomTimes).
+enum class Preset { Open, Closed, Classroom };
 
 // Seconds per 100 characters of a point's text: about the pace of careful reading.
 constexpr int kDefaultViewingFactor = 5;
@@ -37,6 +39,24 @@ constexpr qint64 kMaxSeconds = 32767; // the player counts in 16 bits
 SettingsRequest defaultRequest(const LessonFacts& lesson);
 
 void applyPreset(SettingsRequest& request, Preset preset);
+
+// Gives every task the classroom time of its level.
+void applyClassroomTimes(SettingsRequest& request);
+
+// How many times its listed seconds a task of `level` runs: ×1, ×10 or ×1000.
+qint64 levelMultiplier(qint64 level);
+
+// The classroom preset's time and hint delay for a task of `level`, before the
+// multiplier: at least five minutes of work, the hint after a third of it.
+struct TaskTime {
+    qint64 seconds = 0;
+    qint64 hintSeconds = 0;
+};
+TaskTime classroomTime(qint64 level);
+
+// A sentence for the teacher when the switches leave the student no way into the tasks
+// window, or nothing to do there; empty otherwise.
+QString lockOutWarning(const SettingsRequest& request);
 
 // The first value the player would not accept, as a sentence for the teacher;
 // empty when there is none.

@@ -6,6 +6,7 @@
 #include "settings/lesson_switches.h"
 #include "settings/number_text.h"
 #include "settings/settings_tool.h"
+#include "tests/support/settings_tool_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,6 @@
 #include <string>
 
 namespace {
-
-// The built-in lesson with point texts of known lengths, so that viewing times can be
-// pushed past their limits whatever texts the lesson ships.
-LessonFacts testLesson() {
-    LessonFacts lesson = builtInLesson();
-    for (int j = 0; j < lesson.pointTextLengths.size(); ++j)
-        lesson.pointTextLengths[j] = 565 + 100 * j;
-    return lesson;
-}
 
 int numberAt(const QStringList& rows, int row) {
     bool ok = false;
@@ -66,23 +58,6 @@ struct Expected {
         return e;
     }
 };
-
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(QStringList arguments, const LessonFacts& lesson) {
-    arguments.prepend(QStringLiteral("vesno-settings"));
-    ToolRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runSettingsTool(arguments, lesson, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -129,12 +104,13 @@ void expectFileHolds(const QByteArray& bytes, const LessonFacts& lesson, const E
 struct RequestCase {
     QStringList arguments;
     std::function<void(Expected&)> asked;
+    bool locksOut = false; // written, with a warning that the student cannot reach the tasks
 };
 
 const RequestCase kRequests[] = {
     {{}, [](Expected&) {}},
     {{"--preset", "open"}, [](Expected&) {}},
-    {{"--preset", "closed"}, [](Expected& e) { e.switches.fill(0); }},
+    {{"--preset", "closed"}, [](Expected& e) { e.switches.fill(0); }, true},
     {{"--preset", "closed", "--switch", "4=1", "--switch", "10=1"},
      [](Expected& e) {
          e.switches.fill(0);
@@ -145,8 +121,11 @@ const RequestCase kRequests[] = {
          e.switches[30] = e.switches[39] = 1;
          e.switches[0] = 0;
      }},
-    {{"--switch", "5=0", "--switch", "5=1", "--switch", "6=1", "--switch", "6=0"},
-     [](Expected& e) { e.switches[5] = 0; }},
+    {{"--switch", "5=0", "--switch", "6=1", "--switch", "7=0"},
+     [](Expected& e) {
+         e.switches[4] = 0;
+         e.switches[6] = 0;
+     }},
     {{"--bound", "5", "--offered", "3"},
      [](Expected& e) {
          e.bound = 5;
@@ -156,7 +135,8 @@ const RequestCase kRequests[] = {
      [](Expected& e) {
          e.bound = 0;
          e.offered = 0;
-     }},
+     },
+     true},
     {{"--bound", "40", "--offered", "22"},
      [](Expected& e) {
          e.bound = 40;
@@ -247,7 +227,11 @@ TEST(SettingsWrite, TheFileHoldsExactlyWhatWasAsked) {
         const ToolRun run =
             runTool(QStringList{"write", "--output", path} + request.arguments, lesson);
         ASSERT_EQ(run.code, kExitDone) << label << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.isEmpty()) << label;
+        EXPECT_EQ(run.err.startsWith(QStringLiteral("Внимание: ")), request.locksOut)
+            << label << ": " << run.err.toStdString();
+        if (!request.locksOut) {
+            EXPECT_TRUE(run.err.isEmpty()) << label;
+        }
         EXPECT_TRUE(run.out.contains(path)) << label;
 
         Expected expected = Expected::lessonDefaults(lesson);
@@ -293,19 +277,34 @@ TEST(SettingsShow, PrintsTheValuesOfTheFile) {
     }
 
     const Expected lessonValues = Expected::lessonDefaults(lesson);
+    const QStringList labels = lesson_data::rows("Vesno_Zad", "Uslowie_L", 0);
+    const QStringList kinds = lesson_data::rows("Vesno_Glos", "Wremena", 6);
     for (int t = 1; t <= lesson.taskCount; ++t) {
         const int level = t == 2 ? 3 : lessonValues.levels[t - 1];
         const int time = t == 2 ? 777 : lessonValues.times[t - 1];
         const int hint = t == 2 ? 44 : lessonValues.hints[t - 1];
-        const QString beyond = t > 12 ? QStringLiteral("\\s+\\(след границата.*") : QString();
-        EXPECT_TRUE(hasLine(QStringLiteral("^\\s+%1\\s+%2\\s+%3\\s+%4%5$")
-                                .arg(t)
-                                .arg(level)
-                                .arg(time)
-                                .arg(hint)
-                                .arg(beyond)))
+        const int multiplier = level == 3 ? 1000 : level == 2 ? 10 : 1;
+        auto minutes = [](qint64 seconds) {
+            return QStringLiteral("%1 мин %2 с")
+                .arg(seconds / 60)
+                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        };
+        const QString offered = t > 12 ? "извън" : t <= 9 ? "да" : "не";
+        EXPECT_TRUE(
+            hasLine(QStringLiteral("^\\s+%1\\s+%2\\s+%3\\s+%4\\s+%5\\s+%6\\s+%7\\s+%8\\s+%9$")
+                        .arg(t)
+                        .arg(QRegularExpression::escape(labels[t].trimmed()))
+                        .arg(offered)
+                        .arg(level)
+                        .arg(time)
+                        .arg(hint)
+                        .arg(minutes(qint64{time} * multiplier))
+                        .arg(minutes(qint64{hint} * multiplier))
+                        .arg(QRegularExpression::escape(kinds[t].trimmed()))))
             << "task " << t;
     }
+    // Task 2 at level 3 with 777 s runs 777 000 s: 12950 minutes.
+    EXPECT_TRUE(out.contains(QStringLiteral("12950 мин 00 с"))) << out.toStdString();
 
     for (int p = 1; p <= lesson.pointTextLengths.size(); ++p) {
         const int factor = p == 1 ? 50 : 5;
@@ -409,6 +408,23 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         {"write", "--preset", "half"},
         {"write", "--preset", "open", "--preset", "closed"},
         {"write", "--bound", "5", "--bound", "6"},
+        {"write", "--switch", "5=1", "--switch", "5=0"},
+        {"write", "--switch", "5=1", "--switch", "5=1"},
+        {"write", "--level", "3=2", "--level", "3=1"},
+        {"write", "--time", "3=600", "--time", "3=900"},
+        {"write", "--hint", "3=60", "--hint", "3=90"},
+        {"write", "--factor", "1=5", "--factor", "1=6"},
+        {"write", "--switch", "99999999999999999999=1"},
+        {"write", "--switch", "5=99999999999999999999"},
+        {"write", "--offered", "99999999999999999999"},
+        {"write", "--time", "1=4294967297"},
+        {"write", "--preset", "Classroom"},
+        {"write", "--dry-run", "--dry-run"},
+        {"write", "--strict", "--preset", "closed"},
+        {"write", "--strict", "--offered", "0"},
+        {"write", "--strict", "--preset", "closed", "--switch", "1=1", "--switch", "3=1"},
+        {"write", "--dry-run=1"},
+        {"show", "--level", "1=1"},
         {"write", "--foo"},
         {"write", "extra"},
         {"write", "--help=1"},
@@ -429,7 +445,7 @@ TEST(SettingsWrite, RefusedRequestsWriteNothing) {
         for (const QString& target : {fresh, existing}) {
             const ToolRun run = runTool(arguments + QStringList{"-o", target}, lesson);
             EXPECT_EQ(run.code, kExitBadRequest) << label;
-            EXPECT_FALSE(run.err.isEmpty()) << label;
+            EXPECT_TRUE(isBulgarianMessage(run.err)) << label << ": " << run.err.toStdString();
             EXPECT_TRUE(run.out.isEmpty()) << label;
         }
         EXPECT_FALSE(QFile::exists(fresh)) << label;
@@ -467,8 +483,35 @@ TEST(SettingsHelp, NamesEveryCommandAndOption) {
     ASSERT_EQ(run.code, kExitDone);
     for (const char* word :
          {"write", "show", "--preset", "--switch", "--bound", "--offered", "--level", "--time",
-          "--hint", "--factor", "--version", "--date", "--output", "Употреба"})
+          "--hint", "--factor", "--version", "--date", "--output", "--from", "--dry-run",
+          "--strict", "classroom", "×1000", "Употреба"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(word))) << word;
+    // The table of the switches, each with what it opens, information items by caption.
+    for (int k = 1; k <= kSwitchCount; ++k) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\s*%1\\s+%2$")
+                                           .arg(k)
+                                           .arg(QRegularExpression::escape(switchDescription(k))),
+                                       QRegularExpression::MultilineOption)
+                        .match(run.out)
+                        .hasMatch())
+            << "switch " << k;
+    }
+    for (const char* caption : {"„Цел на урока“", "„Ход на урока“", "„Необходими пособия“"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_FALSE(run.out.contains(QStringLiteral("информационни елементи")));
+    // No example in the help leaves the student locked out of the tasks.
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(QStringLiteral("vesno-settings write"));
+        if (at < 0 || line.contains(QLatin1Char('[')))
+            continue;
+        QStringList arguments = line.mid(at).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+        if (arguments.contains(QStringLiteral("--from")))
+            continue;
+        arguments << QStringLiteral("--strict") << QStringLiteral("--dry-run");
+        const ToolRun example = runTool(arguments, testLesson());
+        EXPECT_EQ(example.code, kExitDone)
+            << line.toStdString() << ": " << example.err.toStdString();
+    }
     EXPECT_TRUE(run.out.contains(builtInLesson().code + QStringLiteral(".VFG")));
 }
 
@@ -513,5 +556,23 @@ TEST(SettingsProgram, WritesShowsAndRefusesFromTheCommandLine) {
     const auto [helpCode, helpOut, helpErr] = run({"--help"});
     EXPECT_EQ(helpCode, kExitDone);
     EXPECT_TRUE(helpOut.contains(QStringLiteral("Употреба")));
+}
+
+TEST(SettingsProgram, WithoutAScreenTheWindowIsExplainedInBulgarian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VESNO_SETTINGS_BINARY), {});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), kExitBadRequest);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(isBulgarianMessage(err)) << err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 #endif
