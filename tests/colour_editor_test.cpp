@@ -36,13 +36,13 @@ TEST_F(ColourEditorTest, OpensWithTheLessonWindowsLook) {
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(item(1), "Times New Roman");
     EXPECT_EQ(item(2), "12");
-    EXPECT_EQ(item(3), "128");     // RGB(128,0,0), the lesson window
-    EXPECT_EQ(item(7), "32768");   // RGB(0,128,0), the topic field
-    EXPECT_EQ(item(15), "192");    // RGB(192,0,0), "Тема"
+    EXPECT_EQ(item(3), "128");   // RGB(128,0,0), the lesson window
+    EXPECT_EQ(item(7), "32768"); // RGB(0,128,0), the topic field
+    EXPECT_EQ(item(15), "192");  // RGB(192,0,0), "Тема"
     EXPECT_EQ(item(11), QString::number(lesson().Text_Ve[0].foreColor()));
     // The components follow the colours.
-    const QStringList components = {item(4), item(5), item(6), item(8), item(9), item(10),
-                                    item(16), item(17), item(18)};
+    const QStringList components = {item(4),  item(5),  item(6),  item(8), item(9),
+                                    item(10), item(16), item(17), item(18)};
     EXPECT_EQ(components, QStringList({"128", "0", "0", "0", "128", "0", "192", "0", "0"}));
     // Sliders on record 0, swatches and sample in the four colours.
     EXPECT_EQ(editor.Slider1[0].value(), 128);
@@ -150,8 +150,8 @@ TEST_F(ColourEditorTest, EachRecordsSlidersColourItsOwnControls) {
         editor.Option1_Click(record);
         // The student drags the green slider to the end.
         press(editor.Slider1[1], Qt::Key_End);
-        const quint32 moved = colors::rgb(editor.Slider1[0].value(), 255,
-                                          editor.Slider1[2].value());
+        const quint32 moved =
+            colors::rgb(editor.Slider1[0].value(), 255, editor.Slider1[2].value());
         EXPECT_EQ(item(5 + 4 * record), "255") << record;
         EXPECT_EQ(item(3 + 4 * record), QString::number(moved)) << record;
         EXPECT_EQ(editor.currentColour(), moved) << record;
@@ -360,8 +360,8 @@ TEST_F(ColourEditorTest, SavedFontAndSizeReachTheTextFields) {
     names.setListIndex(liberation);
     editor.List_font[1].setListIndex(0);
     editor.mnu_zapis.click();
-    for (Control* f : std::initializer_list<Control*>{
-             &lesson().Text_Ve[1], &lesson().List_Ve[0], &program.vesno_n().Text_Vn[0]}) {
+    for (Control* f : std::initializer_list<Control*>{&lesson().Text_Ve[1], &lesson().List_Ve[0],
+                                                      &program.vesno_n().Text_Vn[0]}) {
         EXPECT_EQ(f->fontName(), "Liberation Sans");
         EXPECT_EQ(f->fontSize(), 8);
     }

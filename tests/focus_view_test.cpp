@@ -119,11 +119,9 @@ TEST_F(FocusViewTest, TheTextFieldFollowsTheWindowButNotBelowFourListHeights) {
         double width, height;
         double fieldWidth, fieldHeight;
     } cases[] = {
-        {9000, 6000, 8550, 4680},
-        {3000, 1500, 2850, 180},
+        {9000, 6000, 8550, 4680}, {3000, 1500, 2850, 180},
         {6000, 1320, 5700, 180}, // not taller than four list heights: the last height stays
-        {4500, 900, 4275, 180},
-        {12000, 7995, 11400, 6675},
+        {4500, 900, 4275, 180},   {12000, 7995, 11400, 6675},
     };
     for (const auto& c : cases) {
         focus.setOuterSize(c.width, c.height);

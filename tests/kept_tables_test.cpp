@@ -53,7 +53,8 @@ TEST_F(KeptTablesTest, TheExitSummaryNamesOnlyTheConfiguredTasks) {
     program.vesno().Write_exit_summary();
     const QString summary =
         QStringDecoder("windows-1251").decode(readFile(Vesno::kSummaryNamePlain));
-    EXPECT_TRUE(summary.contains(QStringLiteral("Задача  3отговор на три"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Задача  3отговор на три")))
+        << summary.toStdString();
     EXPECT_FALSE(summary.contains(QStringLiteral("седем"))) << summary.toStdString();
 }
 

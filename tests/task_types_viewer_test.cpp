@@ -41,11 +41,11 @@ TEST_F(TaskTypesViewerTest, ListsTheOfferedTasksByLevelAndByKindSorted) {
     ASSERT_EQ(levels.listCount(), 15);
     ASSERT_EQ(kinds.listCount(), 15);
     // Level 1 holds tasks 1, 3, 4, 6, 9, 11 and 14; the numbers sort as text.
-    EXPECT_EQ(levels.items().mid(0, 7),
-              QStringList({"Сложност 1 за задача 1", "Сложност 1 за задача 11",
-                           "Сложност 1 за задача 14", "Сложност 1 за задача 3",
-                           "Сложност 1 за задача 4", "Сложност 1 за задача 6",
-                           "Сложност 1 за задача 9"}));
+    EXPECT_EQ(
+        levels.items().mid(0, 7),
+        QStringList({"Сложност 1 за задача 1", "Сложност 1 за задача 11", "Сложност 1 за задача 14",
+                     "Сложност 1 за задача 3", "Сложност 1 за задача 4", "Сложност 1 за задача 6",
+                     "Сложност 1 за задача 9"}));
     // Task 10 of level 2 comes before task 5.
     EXPECT_EQ(levels.list(7), "Сложност 2 за задача 10");
     EXPECT_TRUE(levels.items().contains("Сложност 3 за задача 2"));
@@ -91,10 +91,8 @@ TEST_F(TaskTypesViewerTest, ALinePicksItsTaskAndClosesTheViewer) {
         const char* line;
         int position;
     } cases[] = {
-        {3, "Сложност 2 за задача 7", 6},
-        {5, "работа с числа за задача 2", 1},
-        {3, "Сложност 2 за задача 12", 11},
-        {5, "двоично търсене за задача 5", 4},
+        {3, "Сложност 2 за задача 7", 6},   {5, "работа с числа за задача 2", 1},
+        {3, "Сложност 2 за задача 12", 11}, {5, "двоично търсене за задача 5", 4},
         {3, "Сложност 3 за задача 22", 21},
     };
     for (const auto& c : cases) {
