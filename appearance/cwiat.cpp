@@ -7,6 +7,7 @@
 #include "ui/colors.h"
 
 #include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <cmath>
 
 namespace {
@@ -126,6 +127,9 @@ void Cwiat::buildControls() {
     // The sample shows the editor window's design font until a font is chosen.
     sample.setFontName(QStringLiteral("Times New Roman"));
     sample.setFontSize(12);
+    // One line of sample text needs no scroll bar.
+    static_cast<QPlainTextEdit*>(sample.widget())
+        ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     mnu_zapis.onClick = [this] { mnu_zapis_Click(); };
     mnu_Otkaz.onClick = [this] { mnu_Otkaz_Click(); };

@@ -20,6 +20,10 @@ class OptionButton : public QObject, public Control {
     // Chooses the button without running onClick, as a design-time choice.
     void setValue(bool chosen);
 
+  protected:
+    // A radio button fills its background from the button colour.
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
+
   private:
     QRadioButton* m_button;
 };
