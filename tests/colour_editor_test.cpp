@@ -251,6 +251,19 @@ TEST_F(ColourEditorTest, CancelAfterASliderMoveKeepsTheMovedValuesInTheList) {
     EXPECT_EQ(program.vesno_zad().Obsho_Pole.backColor(), colors::rgb(0, 128, 3));
 }
 
+TEST_F(ColourEditorTest, TheCloseBoxClosesWithoutApplying) {
+    Cwiat& editor = openEditor();
+    QTest::mouseClick(editor.Option1[0].widget(), Qt::LeftButton);
+    press(editor.Slider1[1], Qt::Key_End);
+    QPointer<Cwiat> alive(&editor);
+    editor.close();
+    EXPECT_FALSE(program.hasCwiat());
+    EXPECT_EQ(item(3), QString::number(colors::rgb(128, 255, 0)));
+    EXPECT_EQ(lesson().backColor(), colors::rgb(128, 0, 0));
+    runDeferredDeletes();
+    EXPECT_TRUE(alive.isNull());
+}
+
 TEST_F(ColourEditorTest, EveryOpeningStartsAfresh) {
     Cwiat& first = openEditor();
     QPointer<Cwiat> old(&first);
