@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "appearance/cwiat.h"
+#include "appearance/kept_tables.h"
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
 #include "content/vesno_dis.h"
@@ -11,7 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-Program::Program() = default;
+Program::Program() : m_keptTables(std::make_unique<KeptTables>()) {}
 
 Program::~Program() {
     // Windows unloaded while the program ran wait for the event loop to delete them.

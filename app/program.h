@@ -9,6 +9,7 @@ class Vesno_Gra;
 class Vesno_Glos;
 class Vesno_Zad;
 class Cwiat;
+class KeptTables;
 
 // Owns the seven windows. Each is created the first time anything touches it, from the
 // lesson's initial contents, and its load step runs then. The colour editor, the focus
@@ -42,6 +43,9 @@ class Program {
     void unloadVesno_Zad();
     void unloadCwiat();
 
+    // The content tables of the windows that unload, kept for the whole run.
+    KeptTables& keptTables() { return *m_keptTables; }
+
     // Creates the lesson window, which runs its load step, and shows it.
     void start();
     // Ends the program at once: every window is hidden, no further handler runs, and
@@ -53,6 +57,7 @@ class Program {
     template <typename W> W& use(std::unique_ptr<W>& slot);
     template <typename W> void unload(std::unique_ptr<W>& slot);
 
+    std::unique_ptr<KeptTables> m_keptTables;
     std::unique_ptr<Vesno> m_vesno;
     std::unique_ptr<Vesno_n> m_vesno_n;
     std::unique_ptr<Vesno_Dis> m_vesno_dis;

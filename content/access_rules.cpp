@@ -27,10 +27,7 @@ void Vesno::Apply_access_rules() {
     }
     if (off(7))
         mnu_Cwqt.setEnabled(false);
-    if (off(8))
-        glos.Wremena[3].setEnabled(false);
-    if (off(26))
-        glos.Wremena[5].setEnabled(false);
+    glos.Apply_list_switches();
     if (off(9))
         Sydyrv_pla[1].setEnabled(false);
     if (off(10)) {

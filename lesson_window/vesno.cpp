@@ -196,6 +196,8 @@ void Vesno::buildMenus() {
     for (int n = 1; n <= 3; ++n)
         awtori.add(n, awtor0, about[n - 1]);
     Izhod.onClick = [this] { Izhod_Click(); };
+    mnu_Fokus.onClick = [this] { mnu_Fokus_Click(); };
+    mnu_Cwqt.onClick = [this] { mnu_Cwqt_Click(); };
 }
 
 bool Vesno::isShownPoint(const QString& item) { return item.size() >= 7; }

@@ -57,6 +57,11 @@ class Vesno : public Form {
     QString Decode_name_field() const;
     void Apply_record(int k);
 
+    // The colour editor and the focus view
+    void mnu_Cwqt_Click();
+    void Save_appearance();
+    void mnu_Fokus_Click();
+
     // Access rules
     void Apply_access_rules();
     void Fill_glossary_list();

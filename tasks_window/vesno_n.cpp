@@ -17,6 +17,7 @@ Vesno_n::Vesno_n(Program& program)
       mnu_All_zadachi(menus(), QStringLiteral("Допълнително")),
       zap_resheshenie(menus(), QStringLiteral("Запис")), m_program(program) {
     buildControls();
+    wireViewerHandlers();
     mnu_ZapReshen.add(1, zap_resheshenie, QStringLiteral("Запис условие+решение"))
         .setVisible(false);
     mnu_ZapReshen.add(2, zap_resheshenie, QStringLiteral("Запис само решение"));

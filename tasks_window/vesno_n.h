@@ -37,14 +37,34 @@ class Vesno_n : public Form {
     int Fn_Switch(int k) const;
     QString Greska_Otgowor2(quint8 Ot_kyde);
 
+    // Pictures at full size, the focus view and the task types viewer
+    void Picture_Vn_Click();
+    void mnu_Pylen_Ekran_Click();
+    void mnu_Tip_Wid_Click();
+
     void stopTimers() { Timer_n.setEnabled(false); }
+
+    // Window state, read by tests and by the other windows
+    quint8 termIndex() const { return TermIndex; }
+    int pictureSet() const { return PictureSet; }
+    quint8 focusedBox() const { return FocusedBox; }
+    int zoomPicture() const { return ZoomPicture; }
 
   protected:
     // The window lives for the whole run; its close box never destroys it.
     bool Form_QueryClose() override { return false; }
 
   private:
+    friend class TasksWindowViewersTest;
+
     void buildControls();
+    void wireViewerHandlers();
 
     Program& m_program;
+
+    quint8 TermIndex = 0;
+    int PictureSet = 0; // 0 term, 1 task condition, 2 solution
+    // The load step's focus colouring starts on the condition box.
+    quint8 FocusedBox = 2;
+    int ZoomPicture = 0;
 };

@@ -6,12 +6,19 @@
 #include <string>
 
 // Controls addressed by index as the lesson names them; indices need not start at 0 and
-// need not be contiguous.
+// need not be contiguous. A control may also be shared with whatever keeps it beyond the
+// life of the array's window.
 template <typename T> class ControlArray {
   public:
     template <typename... Args> T& add(int index, Args&&... args) {
         auto& slot = m_items[index];
-        slot = std::make_unique<T>(std::forward<Args>(args)...);
+        slot = std::make_shared<T>(std::forward<Args>(args)...);
+        return *slot;
+    }
+
+    T& share(int index, std::shared_ptr<T> item) {
+        auto& slot = m_items[index];
+        slot = std::move(item);
         return *slot;
     }
 
@@ -33,5 +40,5 @@ template <typename T> class ControlArray {
     }
 
   private:
-    std::map<int, std::unique_ptr<T>> m_items;
+    std::map<int, std::shared_ptr<T>> m_items;
 };
