@@ -31,6 +31,7 @@ Vesno_Zad::Vesno_Zad(Program& program)
     List_font.onClick = [this] { List_font_Click(); };
 
     Obsho_Pole.move(120, 600, 11500, 6315);
+    Obsho_Pole.setAccessibleName(QStringLiteral("Текст в едър шрифт"));
     Obsho_Pole.setBackColor(colors::rgb(0, 128, 0));
 
     KeptTables& kept = program.keptTables();

@@ -13,6 +13,7 @@ Vesno_Gra::Vesno_Gra(Program& program)
       m_program(program) {
     PictureBox& view = Grafika_G.add(0, surface());
     view.move(20, 20, 600, 600);
+    view.setAccessibleName(QStringLiteral("Графика в пълен размер"));
     for (int n = 1; n <= 15; ++n)
         lesson_controls::addHiddenPicture(Grafika_G, n, kWindow, "Grafika_G");
     for (int n = 1; n <= 3; ++n)

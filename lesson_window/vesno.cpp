@@ -109,10 +109,13 @@ void Vesno::buildControls() {
                    {11500, 5500, 195, 15, colors::rgb(224, 224, 224)},
                    {360, 7200, 11000, 195, colors::rgb(192, 0, 0)},
                    {360, 7200, 15, 195, colors::rgb(0, 192, 0)}};
+    const char* ribbonNames[] = {"Оставащо време на точката", "Изминало време на точката",
+                                 "Оставащ материал от плана", "Преминат материал от плана"};
     for (int i = 0; i <= 3; ++i) {
         Shape& ribbon = Shape_Lenta.add(i, surface());
         ribbon.move(ribbons[i].left, ribbons[i].top, ribbons[i].width, ribbons[i].height);
         ribbon.setFillColor(ribbons[i].fill);
+        ribbon.setAccessibleName(QString::fromUtf8(ribbonNames[i]));
         // Shown by the countdown while a point runs, and once a point is covered.
         ribbon.setVisible(false);
     }
@@ -125,6 +128,7 @@ void Vesno::buildControls() {
     content.setText(QStringLiteral("Съдържание на избраната точка/подточка от урока\r\n"));
     content.setToolTip(QStringLiteral(" Имате ограничено време да запишете темата и плана на "
                                       "урока! Използвайте бутон \"Фокус\""));
+    content.setAccessibleName(QStringLiteral("Съдържание на точката от плана"));
     TextBox& scratch = Text_Ve.add(2, surface());
     scratch.move(120, 4920, 1000, 900);
     scratch.setText(QStringLiteral("Обор\r\nотно\r\n"));
@@ -148,28 +152,32 @@ void Vesno::buildControls() {
     picture.move(150, 2520, 1545, 2160);
     picture.setToolTip(
         QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
+    picture.setAccessibleName(QStringLiteral("Илюстрация към точката от плана"));
 
     const struct {
         double left, top, width, height;
         const char* caption;
         const char* toolTip;
         bool button;
+        const char* accessibleName; // where neither caption nor tool-tip says what it is
     } labels[] = {
-        {100, 1200, 735, 420, "План", " Планът на урока, трябва да бъде записан. ", true},
-        {360, 7200, 11000, 355, "", "", false},
+        {100, 1200, 735, 420, "План", " Планът на урока, трябва да бъде записан. ", true, nullptr},
+        {360, 7200, 11000, 355, "", "", false, "Лента на плана"},
         {11400, 495, 1195, 5000, "",
          "Показва оставащащото време, за което трябва да се напише заглавието и плана на урока",
-         false},
+         false, "Лента на времето"},
         {100, 165, 735, 420, "Тема",
          " Ако нямате къде или с какво да пишете, моля заповядайте на дъската. Там има и място, "
          "и тебешир.",
-         true},
+         true, nullptr},
     };
     for (int i = 0; i <= 3; ++i) {
         Label& label = Label_Ve.add(i, surface());
         label.move(labels[i].left, labels[i].top, labels[i].width, labels[i].height);
         label.setCaption(QString::fromUtf8(labels[i].caption));
         label.setToolTip(QString::fromUtf8(labels[i].toolTip));
+        if (labels[i].accessibleName)
+            label.setAccessibleName(QString::fromUtf8(labels[i].accessibleName));
         if (labels[i].button) {
             label.setBackColor(labelRed);
             label.setCentered(true);

@@ -45,12 +45,18 @@ void Control::setToolTip(const QString& text) {
         return;
     m_widget->setToolTip(text);
     m_widget->setAccessibleDescription(text.simplified());
+    refreshAccessibleName();
 }
 
 void Control::setAccessibleName(const QString& name) {
     m_accessibleName = name;
+    refreshAccessibleName();
+}
+
+void Control::refreshAccessibleName() {
     if (m_widget)
-        m_widget->setAccessibleName(name);
+        m_widget->setAccessibleName(m_accessibleName.isEmpty() ? fallbackAccessibleName()
+                                                               : m_accessibleName);
 }
 
 void Control::setBackColor(quint32 color) {

@@ -43,7 +43,8 @@ class Control {
     QString toolTip() const;
     // The tool-tip is also what assistive technology reads as the control's description.
     void setToolTip(const QString& text);
-    // What assistive technology calls the control: its caption or its role in the window.
+    // What assistive technology calls the control: its caption or its role in the window;
+    // without one, its tool-tip.
     QString accessibleName() const { return m_accessibleName; }
     void setAccessibleName(const QString& name);
 
@@ -58,6 +59,11 @@ class Control {
     void setFontSize(double points);
 
   protected:
+    // The name a control goes by when it was given none. The lesson's tool-tips mostly say
+    // what a control is.
+    virtual QString fallbackAccessibleName() const { return toolTip().simplified(); }
+    void refreshAccessibleName();
+
     virtual QPalette::ColorRole backgroundRole() const { return QPalette::Window; }
     virtual QPalette::ColorRole foregroundRole() const { return QPalette::WindowText; }
 

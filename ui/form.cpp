@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 Form::Form(const QString& caption, double innerWidth, double innerHeight, quint32 backColor)
     : m_surface(new QWidget(this)), m_backColor(backColor) {
@@ -56,6 +57,28 @@ void Form::showModeless() {
 void Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Form_Resize();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    orderTabsByReading();
+    QMainWindow::showEvent(event);
+}
+
+void Form::orderTabsByReading() {
+    QList<QWidget*> controls;
+    for (QWidget* w : m_surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() & Qt::TabFocus)
+            controls.append(w);
+    // Controls whose tops differ by a few pixels stand on one line.
+    constexpr int kLine = 4;
+    std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
+        const QRect ra = a->geometry(), rb = b->geometry();
+        if (std::abs(ra.top() - rb.top()) > kLine)
+            return ra.top() < rb.top();
+        return ra.left() < rb.left();
+    });
+    for (qsizetype i = 0; i + 1 < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i], controls[i + 1]);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

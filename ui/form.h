@@ -36,10 +36,14 @@ class Form : public QMainWindow {
     virtual bool Form_QueryClose() { return true; }
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     double menuHeight() const;
+    // The Tab key goes through the controls as they are read: top to bottom, and left to
+    // right along a line.
+    void orderTabsByReading();
 
     QWidget* m_surface;
     quint32 m_backColor;

@@ -12,6 +12,12 @@ class Label : public Control {
     void setCaption(const QString& caption);
     void setCentered(bool centered);
 
+  protected:
+    // A label with a caption is called by it.
+    QString fallbackAccessibleName() const override {
+        return caption().isEmpty() ? Control::fallbackAccessibleName() : QString();
+    }
+
   private:
     QLabel* m_label;
 };
