@@ -1,7 +1,9 @@
 #include "content/numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace numbers {
 
@@ -35,6 +37,12 @@ double read(QStringView text) {
 }
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
+
+int readWhole(QStringView text) {
+    const double value = roundHalfEven(read(text));
+    return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
 
 QString plain(qint64 value) { return QString::number(value); }
 

@@ -145,6 +145,7 @@ void Vesno::buildMenus() {
     for (int n = 1; n <= 3; ++n)
         awtori.add(n, awtor0, about[n - 1]);
     Izhod.onClick = [this] { Izhod_Click(); };
+    mnu_Wyprosi.onClick = [this] { mnu_Wyprosi_Click(); };
 }
 
 void Vesno::Form_Load() {
@@ -251,3 +252,17 @@ QString Vesno::Greska_Otgowor1(quint8 Ot_kyde) {
 
 // Both windows read the switches from the same list, in the same way.
 int Vesno::Read_switch(int k) { return m_program.vesno_n().Fn_Switch(k); }
+
+// Hands the student over to the tasks window; only one of the two countdowns runs.
+void Vesno::mnu_Wyprosi_Click() {
+    Timer1.setEnabled(false);
+    hide();
+    Vesno_n& tasks = m_program.vesno_n();
+    tasks.Timer_n.setEnabled(true);
+    if (tasks.List_Vn[1].listIndex() < 0) {
+        // Runs the task choice, which shows the first task.
+        tasks.List_Vn[1].setListIndex(0);
+        List_Ve[1].setList(2, QString::number(tasks.List_Vn[1].listIndex()));
+    }
+    tasks.showModeless();
+}

@@ -43,6 +43,7 @@ class Vesno : public Form {
     // Handlers and procedures
     void Form_Load();
     void Izhod_Click();
+    void mnu_Wyprosi_Click();
     void Write_exit_summary();
     void End_program();
     quint8 Current_drive_type() const;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 TextBox::TextBox(QWidget* parent)
     : Control(new QPlainTextEdit(parent)), m_edit(static_cast<QPlainTextEdit*>(widget())) {
@@ -30,6 +31,8 @@ void TextBox::setText(const QString& text) {
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_edit->setPlainText(plain);
 }
+
+bool TextBox::isEmpty() const { return m_edit->document()->isEmpty(); }
 
 bool TextBox::locked() const { return m_edit->isReadOnly(); }
 void TextBox::setLocked(bool locked) { m_edit->setReadOnly(locked); }
