@@ -6,6 +6,7 @@
 #include "tasks_window/vesno_n.h"
 #include "ui/clipboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,7 +52,10 @@ void Vesno_n::Timer_n_Timer() {
     }
     if (RemainingTime > 0) {
         RemainingTime -= kTick;
-        Chasownik_Label[0].setCaption(QString::number(std::floor(RemainingTime), 'f', 0));
+        // Tenths taken from a double can leave a hair below zero on the last counting
+        // tick; a countdown never shows "-1".
+        Chasownik_Label[0].setCaption(
+            QString::number(std::max(0.0, std::floor(RemainingTime)), 'f', 0));
         LoadTaskTime(2);
         // The listed time against the multiplied remaining time, as the lesson counts it.
         ListBox& hints = m_program.vesno_glos().Wremena[0];
