@@ -259,7 +259,10 @@ TEST_F(TasksWindow, ConditionRowsFollowTheTaskRanges) {
         QString shown;
     } cases[] = {
         {"two rows", {"hint", "", "A", "B"}, 2, 4, "\r\nA\r\nB"},
-        {"past the end", {"h", "", "r2", "r3", "r4", "r5", "r6"}, 2, 11,
+        {"past the end",
+         {"h", "", "r2", "r3", "r4", "r5", "r6"},
+         2,
+         11,
          "\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\n\r\n\r\n\r\n"},
         {"empty range", {"h", "", "x"}, 2, 2, ""},
     };
