@@ -30,13 +30,13 @@ QString fromWindows1251(QByteArrayView bytes) {
 
 QString charactersOutsideWindows1251(const QString& text) {
     QString missing;
-    QStringEncoder encoder("windows-1251");
     for (const char32_t codePoint : text.toUcs4()) {
         const QString character = QString::fromUcs4(&codePoint, 1);
-        (void)encoder.encode(character);
+        // A fresh encoder for each character: an encoder's error flag never clears.
+        QStringEncoder encoder("windows-1251");
+        const QByteArray encoded = encoder(character);
         if (encoder.hasError() && !missing.contains(character))
             missing += character;
-        encoder.resetState();
     }
     return missing;
 }
