@@ -31,7 +31,12 @@ QStringList rows(const QString& window, const QString& control, int index) {
         QFile file(hexPath);
         return file.open(QIODevice::ReadOnly) ? rowsOfHexFile(file.readAll()) : QStringList();
     }
-    QString all = readUtf8(resourcePath(window, control, index, "rows"));
+    QFile file(resourcePath(window, control, index, "rows"));
+    return file.open(QIODevice::ReadOnly) ? rowsOfFile(file.readAll()) : QStringList();
+}
+
+QStringList rowsOfFile(const QByteArray& utf8) {
+    QString all = QString::fromUtf8(utf8);
     if (all.isEmpty())
         return {};
     // The final line break ends the last row; it does not open another one.

@@ -14,6 +14,9 @@ namespace lesson_data {
 // line breaks included): each line is the row's Windows-1251 bytes, two hex digits each.
 QStringList rows(const QString& window, const QString& control, int index = -1);
 
+// The rows of a `.rows` file's UTF-8 contents.
+QStringList rowsOfFile(const QByteArray& utf8);
+
 // The storage form of hexadecimal rows, both ways: rows of bytes to a file, and a file
 // to the rows' texts.
 QByteArray hexRowsFile(const QList<QByteArray>& rows);

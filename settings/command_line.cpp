@@ -94,9 +94,9 @@ void readWriteOptions(const QCommandLineParser& parser, const LessonFacts& lesso
     if (parser.isSet(QStringLiteral("preset"))) {
         const QString preset = parser.value(QStringLiteral("preset"));
         if (preset == QLatin1String("open")) {
-            applyPreset(request, Preset::Open);
+            applyPreset(request, Preset::Open, lesson);
         } else if (preset == QLatin1String("closed")) {
-            applyPreset(request, Preset::Closed);
+            applyPreset(request, Preset::Closed, lesson);
         } else {
             problem = QStringLiteral("Няма набор „%1“: има open и closed.").arg(preset);
             return;
@@ -223,9 +223,15 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
         readWriteOptions(parser, lesson, command);
         return command;
     }
-    if (verb == kShow) {
-        command.kind = SettingsCommand::Kind::Show;
-        if (positional.size() != 2) {
+    if (verb == kShow || verb == QLatin1String("scramble")) {
+        const bool scramble = verb != kShow;
+        command.kind = scramble ? SettingsCommand::Kind::Scramble : SettingsCommand::Kind::Show;
+        if (scramble && positional.size() != 3) {
+            command.problem =
+                QStringLiteral("Командата scramble иска папката на урока и нова папка.");
+            return command;
+        }
+        if (!scramble && positional.size() != 2) {
             command.problem = QStringLiteral("Командата show иска точно един файл.");
             return command;
         }
@@ -239,8 +245,9 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
             }
         }
         command.inputPath = positional[1];
+        command.outputPath = positional.value(2);
         return command;
     }
-    command.problem = QStringLiteral("Няма команда „%1“: има write и show.").arg(verb);
+    command.problem = QStringLiteral("Няма команда „%1“: има write, show и scramble.").arg(verb);
     return command;
 }

@@ -9,11 +9,12 @@
 // The tool's command line, understood. Values are taken as given; whether the player
 // accepts them is requestProblem()'s business.
 struct SettingsCommand {
-    enum class Kind { Help, Write, Show };
+    enum class Kind { Help, Write, Show, Scramble };
     Kind kind = Kind::Help;
     SettingsRequest request; // Write: defaults, then the preset, then every other option
-    QString outputPath;      // Write: empty for <lesson code>.VFG in the current folder
-    QString inputPath;       // Show
+    QString outputPath;      // Write: empty for <lesson code>.VFG in the current folder;
+                             // Scramble: the new lesson folder
+    QString inputPath;       // Show; Scramble: the lesson folder to copy
     QString problem;         // non-empty when the command line itself is wrong
 };
 

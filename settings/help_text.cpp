@@ -37,6 +37,7 @@ QString settingsToolHelp(const LessonFacts& lesson) {
     out << "Употреба:\n"
            "  vesno-settings write [--preset open|closed] [опции] [-o ФАЙЛ]\n"
            "  vesno-settings show ФАЙЛ\n"
+           "  vesno-settings scramble ПАПКА_НА_УРОК НОВА_ПАПКА\n"
            "  vesno-settings --help\n\n";
     out << "Урокът чете настройките си от файла " << file
         << " в папката, от която е стартиран.\n\n";
@@ -46,7 +47,10 @@ QString settingsToolHelp(const LessonFacts& lesson) {
         << file
         << " в текущата папка).\n"
            "         Всичко незададено остава както е в урока.\n"
-           "  show   показва файл с настройки като таблица.\n\n";
+           "  show   показва файл с настройки като таблица.\n"
+           "  scramble  копира папка на урок, като кодира текстовете на задачите;\n"
+           "         урок, изграден от копието (cmake -DVESNO_LESSON_DIR=…), не издава\n"
+           "         решенията, а ключ 31 се включва сам.\n\n";
 
     out << "Опции на write:\n"
            "  --preset open|closed  основата, която другите опции променят:\n"
@@ -55,6 +59,7 @@ QString settingsToolHelp(const LessonFacts& lesson) {
         << switchRuns(switchOnWhenOpen)
         << "),\n"
            "                        без ключ 31; closed – всички ключове изключени.\n"
+           "                        Ключ 31 винаги следва урока (кодиран ли е).\n"
            "                        Без --preset: open.\n"
            "  --switch K=0|1        изключва (0) или включва (1) ключ K, от 1 до "
         << kSwitchCount

@@ -39,7 +39,7 @@ const std::array<const char*, kSwitchCount> kDescriptions = {
     "",                                                                     // 29
     "",                                                                     // 30
     "текстовете на задачите са записани кодирани, а обобщението при изход "
-    "отива в първия си файл (вградените текстове не са кодирани: оставете 0)", // 31
+    "отива в първия си файл (трябва да отговаря на урока; задава се сам)", // 31
     "",
     "",
     "",
@@ -51,8 +51,6 @@ const std::array<const char*, kSwitchCount> kDescriptions = {
     "", // 32..40
 };
 
-constexpr int kScrambledTaskTexts = 31;
-
 } // namespace
 
 bool switchIsUsed(int k) { return k >= 1 && k <= kSwitchCount && kDescriptions[k - 1][0] != '\0'; }
@@ -63,4 +61,4 @@ QString switchDescription(int k) {
     return QString::fromUtf8(kDescriptions[k - 1]);
 }
 
-bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTaskTexts; }
+bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTextsSwitch; }

@@ -36,7 +36,8 @@ constexpr qint64 kMaxSeconds = 32767; // the player counts in 16 bits
 // kDefaultViewingFactor, and the switches of the open preset.
 SettingsRequest defaultRequest(const LessonFacts& lesson);
 
-void applyPreset(SettingsRequest& request, Preset preset);
+// Sets the switches of a preset; the switch of scrambled texts follows the lesson.
+void applyPreset(SettingsRequest& request, Preset preset, const LessonFacts& lesson);
 
 // The first value the player would not accept, as a sentence for the teacher;
 // empty when there is none.
