@@ -89,6 +89,7 @@ void Vesno_n::buildControls() {
     Label& countdown = Chasownik_Label.add(0, surface());
     countdown.move(480, 3750, 1095, 375);
     countdown.setToolTip(QStringLiteral(" Оставащо време "));
+    countdown.setSizeFixed(true);
 }
 
 void Vesno_n::Form_Load() {
