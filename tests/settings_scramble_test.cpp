@@ -6,6 +6,7 @@
 #include "settings/lesson_facts.h"
 #include "settings/settings_tool.h"
 #include "tasks_window/scrambling.h"
+#include "tests/support/settings_tool_run.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,21 +16,8 @@
 
 namespace {
 
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun run(QStringList arguments, const LessonFacts& lesson = builtInLesson()) {
-    arguments.prepend(QStringLiteral("vesno-settings"));
-    ToolRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = runSettingsTool(arguments, lesson, out, err);
-    out.flush();
-    err.flush();
-    return result;
+ToolRun run(const QStringList& arguments, const LessonFacts& lesson = builtInLesson()) {
+    return runTool(arguments, lesson);
 }
 
 QByteArray readAll(const QString& path) {

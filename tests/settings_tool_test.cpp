@@ -6,6 +6,7 @@
 #include "settings/lesson_switches.h"
 #include "settings/number_text.h"
 #include "settings/settings_tool.h"
+#include "tests/support/settings_tool_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,23 +67,6 @@ struct Expected {
         return e;
     }
 };
-
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(QStringList arguments, const LessonFacts& lesson) {
-    arguments.prepend(QStringLiteral("vesno-settings"));
-    ToolRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runSettingsTool(arguments, lesson, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
