@@ -42,6 +42,20 @@ TEST_F(TasksWindow, HandOverSelectsTheFirstTaskAndStartsItsCountdown) {
     EXPECT_EQ(window.Chasownik_Label[0].caption(), "19");
 }
 
+TEST_F(TasksWindow, TheMenusHandOverAndBack) {
+    ConfigurationBuilder().writeTo(folder());
+    Vesno& lesson = program.vesno();
+    lesson.mnu_Wyprosi.click();
+    Vesno_n& window = program.vesno_n();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Timer_n.enabled());
+    EXPECT_FALSE(lesson.Timer1.enabled());
+    window.mnu_IzhodN.click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.Timer_n.enabled());
+    EXPECT_TRUE(lesson.Timer1.enabled());
+}
+
 TEST_F(TasksWindow, HandOverWithATaskSelectedLeavesTheMarker) {
     Vesno_n& window = open();
     choose(3, {Answer::Yes});
