@@ -48,8 +48,10 @@ void TasksWindowBench::initTestCase() {
 
     m_program = std::make_unique<Program>();
     m_program->vesno();
-    // Task 1 counts for hours, its hint far away: every measured tick is a counting one.
+    // Task 1, of level 3, counts for a year, its hint never due: however many ticks the
+    // benchmark takes, every one is a counting tick.
     Vesno_Glos& glos = m_program->vesno_glos();
+    glos.Wremena[4].setList(1, QStringLiteral("3"));
     glos.Wremena[1].setList(1, QStringLiteral("30000"));
     glos.Wremena[0].setList(1, QStringLiteral("29000"));
     // Task 3 gets 50 rows: a hint, the empty scrambled hint, 20 condition rows and
