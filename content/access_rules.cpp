@@ -41,6 +41,9 @@ void Vesno::Apply_access_rules() {
         Shape_Lenta[1].setVisible(false);
     }
     tasks.mnu_ZapReshen[1].setVisible(!off(15));
+    // The tasks window disables the item at load, before the configuration is read; an
+    // item the teacher offers must also be usable.
+    tasks.mnu_ZapReshen[1].setEnabled(!off(15));
     // Switches 19..23 each close two of the information items 3..9.
     for (int i = 3; i <= 7; ++i) {
         if (off(16 + i)) {

@@ -1,5 +1,8 @@
 #include "content/lesson_data.h"
 
+#include "platform/text_file.h"
+
+#include <QDir>
 #include <QFile>
 
 namespace lesson_data {
@@ -23,13 +26,47 @@ QString readUtf8(const QString& path) {
 } // namespace
 
 QStringList rows(const QString& window, const QString& control, int index) {
-    QString all = readUtf8(resourcePath(window, control, index, "rows"));
+    const QString hexPath = resourcePath(window, control, index, "hexrows");
+    if (QFile::exists(hexPath)) {
+        QFile file(hexPath);
+        return file.open(QIODevice::ReadOnly) ? rowsOfHexFile(file.readAll()) : QStringList();
+    }
+    QFile file(resourcePath(window, control, index, "rows"));
+    return file.open(QIODevice::ReadOnly) ? rowsOfFile(file.readAll()) : QStringList();
+}
+
+QStringList rowsOfFile(const QByteArray& utf8) {
+    QString all = QString::fromUtf8(utf8);
     if (all.isEmpty())
         return {};
     // The final line break ends the last row; it does not open another one.
     if (all.endsWith(QLatin1Char('\n')))
         all.chop(1);
     return all.split(QLatin1Char('\n'));
+}
+
+QByteArray hexRowsFile(const QList<QByteArray>& rows) {
+    QByteArray file;
+    for (const QByteArray& row : rows)
+        file += row.toHex() + '\n';
+    return file;
+}
+
+QStringList rowsOfHexFile(const QByteArray& file) {
+    QStringList rows;
+    QList<QByteArray> lines = file.split('\n');
+    // The final line break ends the last row.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QByteArray& line : lines)
+        rows.append(text_file::fromWindows1251(QByteArray::fromHex(line.trimmed())));
+    return rows;
+}
+
+bool taskTextsScrambled() {
+    return !QDir(QStringLiteral(":/lesson/Vesno_Zad"))
+                .entryList({QStringLiteral("*.hexrows")}, QDir::Files)
+                .isEmpty();
 }
 
 QString text(const QString& window, const QString& control, int index) {

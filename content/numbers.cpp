@@ -1,7 +1,9 @@
 #include "content/numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace numbers {
 
@@ -15,6 +17,19 @@ double read(QStringView text) {
         negative = text[i] == QLatin1Char('-');
         ++i;
     }
+    // Whole numbers, what the tables mostly hold and the countdown reads ten times a
+    // second, are added up directly; anything longer or with a point goes the long way.
+    const qsizetype start = i;
+    qint64 whole = 0;
+    while (i < n && i - start < 15 && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+        whole = whole * 10 + (text[i++].unicode() - '0');
+    const bool more = i < n && ((text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ||
+                                text[i] == QLatin1Char('.'));
+    if (!more) {
+        const double value = static_cast<double>(whole);
+        return negative && i > start ? -value : value;
+    }
+    i = start;
     QString digits;
     bool seenPoint = false;
     for (; i < n; ++i) {
@@ -35,6 +50,12 @@ double read(QStringView text) {
 }
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
+
+int readWhole(QStringView text) {
+    const double value = roundHalfEven(read(text));
+    return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
 
 QString plain(qint64 value) { return QString::number(value); }
 

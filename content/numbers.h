@@ -14,6 +14,10 @@ double read(QStringView text);
 // Rounds to the nearest whole number, a half to the even neighbour (12.5 → 12, 13.5 → 14).
 double roundHalfEven(double value);
 
+// A row number or count read from the tables: read, rounded half to even, and held
+// within the range of an int.
+int readWhole(QStringView text);
+
 // Plain decimal text: digits with a leading "-" for a negative number, no blank.
 QString plain(qint64 value);
 

@@ -206,6 +206,7 @@ void Vesno::buildMenus() {
     Izhod.onClick = [this] { Izhod_Click(); };
     mnu_Fokus.onClick = [this] { mnu_Fokus_Click(); };
     mnu_Cwqt.onClick = [this] { mnu_Cwqt_Click(); };
+    mnu_Wyprosi.onClick = [this] { mnu_Wyprosi_Click(); };
 }
 
 bool Vesno::isShownPoint(const QString& item) { return item.size() >= 7; }
@@ -332,3 +333,17 @@ QString Vesno::Greska_Otgowor1(quint8 Ot_kyde) {
 
 // Both windows read the switches from the same list, in the same way.
 int Vesno::Read_switch(int k) { return m_program.vesno_n().Fn_Switch(k); }
+
+// Hands the student over to the tasks window; only one of the two countdowns runs.
+void Vesno::mnu_Wyprosi_Click() {
+    Timer1.setEnabled(false);
+    hide();
+    Vesno_n& tasks = m_program.vesno_n();
+    tasks.Timer_n.setEnabled(true);
+    if (tasks.List_Vn[1].listIndex() < 0) {
+        // Runs the task choice, which shows the first task.
+        tasks.List_Vn[1].setListIndex(0);
+        List_Ve[1].setList(2, QString::number(tasks.List_Vn[1].listIndex()));
+    }
+    tasks.showModeless();
+}

@@ -45,6 +45,7 @@ class Vesno : public Form {
     void Form_Load();
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Izhod_Click();
+    void mnu_Wyprosi_Click();
     void Write_exit_summary();
     void End_program();
     quint8 Current_drive_type() const;

@@ -3,6 +3,7 @@
 #include "platform/whole_file.h"
 
 #include <QList>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace text_file {
@@ -20,6 +21,24 @@ QByteArray toWindows1251(const QString& text) {
         ++i;
     }
     return bytes;
+}
+
+QString fromWindows1251(QByteArrayView bytes) {
+    QStringDecoder decoder("windows-1251");
+    return decoder.decode(bytes);
+}
+
+QString charactersOutsideWindows1251(const QString& text) {
+    QString missing;
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        // A fresh encoder for each character: an encoder's error flag never clears.
+        QStringEncoder encoder("windows-1251");
+        const QByteArray encoded = encoder(character);
+        if (encoder.hasError() && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
 }
 
 bool write(const QString& path, const QString& text) {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace text_file {
 
 // Encodes text in Windows-1251; a character that the code page lacks becomes '?'.
 QByteArray toWindows1251(const QString& text);
+
+// Decodes Windows-1251. Every byte has its own character, so encoding the result gives
+// the same bytes back.
+QString fromWindows1251(QByteArrayView bytes);
+
+// The characters of `text` that Windows-1251 lacks, each once, in order of appearance.
+QString charactersOutsideWindows1251(const QString& text);
 
 // Replaces the file whole with the text, in Windows-1251, or leaves it as it was.
 // Line breaks are written as the text holds them (the lesson's texts use CR LF).
@@ -25,6 +33,7 @@ class Writer {
     // False when the file could not be written; the old file, if any, is then unchanged.
     bool commit() const { return text_file::write(m_path, m_text); }
     const QString& path() const { return m_path; }
+    const QString& text() const { return m_text; }
 
   private:
     QString m_path;

@@ -133,7 +133,7 @@ void readWriteOptions(const QCommandLineParser& parser, const LessonFacts& lesso
             problem = QStringLiteral("Няма набор „%1“: има open, closed и classroom.").arg(name);
             return;
         }
-        applyPreset(request, *preset);
+        applyPreset(request, *preset, lesson);
     }
 
     QSet<qint64> seenSwitches;
@@ -274,9 +274,15 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
         readWriteOptions(parser, lesson, command);
         return command;
     }
-    if (verb == kShow) {
-        command.kind = SettingsCommand::Kind::Show;
-        if (positional.size() != 2) {
+    if (verb == kShow || verb == QLatin1String("scramble")) {
+        const bool scramble = verb != kShow;
+        command.kind = scramble ? SettingsCommand::Kind::Scramble : SettingsCommand::Kind::Show;
+        if (scramble && positional.size() != 3) {
+            command.problem =
+                QStringLiteral("Командата scramble иска папката на урока и нова папка.");
+            return command;
+        }
+        if (!scramble && positional.size() != 2) {
             command.problem = QStringLiteral("Командата show иска точно един файл.");
             return command;
         }
@@ -290,8 +296,9 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
             }
         }
         command.inputPath = positional[1];
+        command.outputPath = positional.value(2);
         return command;
     }
-    command.problem = QStringLiteral("Няма команда „%1“: има write и show.").arg(verb);
+    command.problem = QStringLiteral("Няма команда „%1“: има write, show и scramble.").arg(verb);
     return command;
 }

@@ -9,11 +9,11 @@
 // The tool's command line, understood. Values are taken as given; whether the player
 // accepts them is requestProblem()'s business.
 struct SettingsCommand {
-    enum class Kind { Help, Write, Show };
+    enum class Kind { Help, Write, Show, Scramble };
     Kind kind = Kind::Help;
     SettingsRequest request;  // Write: defaults or --from, the preset, then every other option
-    QString outputPath;       // Write: where the file goes
-    QString inputPath;        // Show; Write with --from
+    QString outputPath;       // Write: where the file goes; Scramble: the new lesson folder
+    QString inputPath;        // Show; Write with --from; Scramble: the lesson folder to copy
     bool dryRun = false;      // Write: show what would be written, write nothing
     bool strict = false;      // Write: refuse a configuration that locks the student out
     QString problem;          // non-empty when the command line itself is wrong

@@ -53,5 +53,6 @@ LessonFacts builtInLesson() {
     const QStringList identity = lesson_data::rows("Vesno", "List_Ve", 3);
     facts.version = numberAt(identity, 3, 0);
     facts.date = QDate::fromString(identity.value(10).trimmed(), QStringLiteral("yyyy/MM/dd"));
+    facts.textsScrambled = lesson_data::taskTextsScrambled();
     return facts;
 }

@@ -19,6 +19,7 @@ struct LessonFacts {
     QList<int> pointTextLengths; // per plan point, in characters as the player counts them
     int version = 0;             // × 100
     QDate date;
+    bool textsScrambled = false; // the task texts are stored scrambled
 };
 
 // The lesson built into the program.

@@ -40,7 +40,7 @@ const std::array<const char*, kSwitchCount> kDescriptions = {
     "",                                                                     // 29
     "",                                                                     // 30
     "текстовете на задачите са записани кодирани, а обобщението при изход "
-    "отива в първия си файл (вградените текстове не са кодирани: оставете 0)", // 31
+    "отива в първия си файл (трябва да отговаря на урока; задава се сам)", // 31
     "",
     "",
     "",
@@ -52,8 +52,6 @@ const std::array<const char*, kSwitchCount> kDescriptions = {
     "", // 32..40
 };
 
-constexpr int kScrambledTaskTexts = 31;
-
 } // namespace
 
 bool switchIsUsed(int k) { return k >= 1 && k <= kSwitchCount && kDescriptions[k - 1][0] != '\0'; }
@@ -64,7 +62,7 @@ QString switchDescription(int k) {
     return QString::fromUtf8(kDescriptions[k - 1]);
 }
 
-bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTaskTexts; }
+bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTextsSwitch; }
 
 SwitchGroup switchGroup(int k) {
     switch (k) {

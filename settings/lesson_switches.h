@@ -11,6 +11,9 @@ bool switchIsUsed(int k);
 // What switch k does when it is on, in a few words; "не се използва" for an unused one.
 QString switchDescription(int k);
 
+// Says that the lesson's task texts are stored scrambled; it must tell the truth.
+constexpr int kScrambledTextsSwitch = 31;
+
 // Whether the "open" preset turns switch k on: every used switch but the one that says
 // the task texts are stored scrambled, because the built-in ones are stored plain.
 bool switchOnWhenOpen(int k);

@@ -23,7 +23,7 @@ QString outOfRange(const QString& what, qint64 value, qint64 low, qint64 high) {
 
 SettingsRequest defaultRequest(const LessonFacts& lesson) {
     SettingsRequest request;
-    applyPreset(request, Preset::Open);
+    applyPreset(request, Preset::Open, lesson);
     request.bound = lesson.taskCount;
     request.offered = std::clamp(lesson.offeredTasks, 0, lesson.taskCount);
     request.levels = widened(lesson.levels);
@@ -35,9 +35,11 @@ SettingsRequest defaultRequest(const LessonFacts& lesson) {
     return request;
 }
 
-void applyPreset(SettingsRequest& request, Preset preset) {
+void applyPreset(SettingsRequest& request, Preset preset, const LessonFacts& lesson) {
     for (int k = 1; k <= kSwitchCount; ++k)
         request.switches[k - 1] = preset != Preset::Closed && switchOnWhenOpen(k) ? 1 : 0;
+    // The texts are readable only when switch 31 says how the lesson stores them.
+    request.switches[kScrambledTextsSwitch - 1] = lesson.textsScrambled ? 1 : 0;
     if (preset == Preset::Classroom)
         applyClassroomTimes(request);
 }
@@ -100,6 +102,17 @@ QString requestProblem(const LessonFacts& lesson, const SettingsRequest& request
                 .arg(k)
                 .arg(value);
     }
+
+    // The player reads the texts as the switch says; a wrong answer garbles every task.
+    const bool saysScrambled = request.switches[kScrambledTextsSwitch - 1] == 1;
+    if (saysScrambled && !lesson.textsScrambled)
+        return QStringLiteral("Ключ 31 не може да се включи: текстовете на задачите в този урок "
+                              "са записани некодирани и урокът би ги показал като безсмислени "
+                              "знаци. Оставете ключ 31 на 0.");
+    if (!saysScrambled && lesson.textsScrambled)
+        return QStringLiteral("Ключ 31 не може да се изключи: текстовете на задачите в този урок "
+                              "са записани кодирани и без ключа урокът би ги показал като "
+                              "безсмислени знаци. Оставете ключ 31 на 1.");
 
     if (request.bound < 0 || request.bound > kMaxBound)
         return outOfRange(QStringLiteral("Границата на списъка със задачи"), request.bound, 0,

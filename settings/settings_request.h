@@ -38,7 +38,8 @@ constexpr qint64 kMaxSeconds = 32767; // the player counts in 16 bits
 // kDefaultViewingFactor, and the switches of the open preset.
 SettingsRequest defaultRequest(const LessonFacts& lesson);
 
-void applyPreset(SettingsRequest& request, Preset preset);
+// Sets the switches of a preset; the switch of scrambled texts follows the lesson.
+void applyPreset(SettingsRequest& request, Preset preset, const LessonFacts& lesson);
 
 // Gives every task the classroom time of its level.
 void applyClassroomTimes(SettingsRequest& request);

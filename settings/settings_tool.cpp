@@ -3,6 +3,7 @@
 #include "settings/command_line.h"
 #include "settings/configuration_file.h"
 #include "settings/configuration_view.h"
+#include "settings/scramble_lesson.h"
 
 #include <QDir>
 
@@ -76,6 +77,8 @@ int runSettingsTool(const QStringList& arguments, const LessonFacts& lesson, QTe
         return write(command, lesson, out, err);
     case SettingsCommand::Kind::Show:
         return show(command, lesson, out, err);
+    case SettingsCommand::Kind::Scramble:
+        return scrambleLessonFolder(command.inputPath, command.outputPath, out, err);
     }
     return kExitBadRequest;
 }

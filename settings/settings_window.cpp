@@ -319,7 +319,7 @@ void SettingsWindow::showStatus(const QString& text, bool problem) {
 
 void SettingsWindow::applyPresetButton(Preset preset) {
     SettingsRequest request = m_request;
-    applyPreset(request, preset);
+    applyPreset(request, preset, m_lesson);
     setRequest(request);
 }
 

@@ -1,13 +1,24 @@
 #include "tasks_window/vesno_n.h"
 
+#include "app/program.h"
+#include "appearance/vesno_glos.h"
 #include "content/lesson_controls.h"
 #include "content/messages.h"
 #include "content/numbers.h"
+#include "lesson_window/vesno.h"
+#include "ui/clipboard.h"
 #include "ui/colors.h"
 
 namespace {
 constexpr const char* kWindow = "Vesno_n";
-}
+// The back colour of the text box that has the focus.
+const quint32 kFocusedBoxColor = colors::rgb(125, 110, 105);
+constexpr int kAppearanceBoxColorRow = 7;
+constexpr int kSaveConditionAndAnswerSwitch = 15;
+} // namespace
+
+const QString Vesno_n::kNoSolutionAccess =
+    QStringLiteral("Нямате достъп за раглеждане на решението!");
 
 Vesno_n::Vesno_n(Program& program)
     : Form(QStringLiteral("Весно - задачи + речник"), 11910, 8220, colors::rgb(128, 0, 0)),
@@ -23,6 +34,19 @@ Vesno_n::Vesno_n(Program& program)
     mnu_ZapReshen.add(2, zap_resheshenie, QStringLiteral("Запис само решение"));
     mnu_ZapReshen.add(3, zap_resheshenie, QStringLiteral("Решение на автора")).setVisible(false);
     setInnerSize(11910, 8220);
+    wireHandlers();
+}
+
+void Vesno_n::wireHandlers() {
+    for (int i = 0; i <= 1; ++i)
+        List_Vn[i].onClick = [this, i] { List_Vn_Click(i); };
+    for (int i = 0; i <= 4; ++i)
+        Text_Vn[i].onGotFocus = [this, i] { Text_Vn_GotFocus(i); };
+    Timer_n.onTick = [this] { Timer_n_Timer(); };
+    mnu_IzhodN.onClick = [this] { mnu_IzhodN_Click(); };
+    mnu_All_zadachi.onClick = [this] { mnu_All_zadachi_Click(); };
+    for (int i = 1; i <= 3; ++i)
+        mnu_ZapReshen[i].onClick = [this, i] { mnu_ZapReshen_Click(i); };
 }
 
 void Vesno_n::buildControls() {
@@ -66,7 +90,59 @@ void Vesno_n::buildControls() {
     Label& countdown = Chasownik_Label.add(0, surface());
     countdown.move(480, 3750, 1095, 375);
     countdown.setToolTip(QStringLiteral(" Оставащо време "));
+    countdown.setSizeFixed(true);
 }
+
+void Vesno_n::Form_Load() {
+    // 1. A first task to start from, before any is chosen
+    if (List_Vn[1].listIndex() < 1) {
+        CurrentTask = 1;
+        Vesno_Glos& glos = m_program.vesno_glos();
+        for (int j = 0; j <= 1; ++j)
+            glos.Wremena[j].setList(0, glos.Wremena[j].list(1));
+        RemainingTime = 10;
+        Text_Vn[0].setLocked(false);
+    }
+    // 2. The condition box starts as the focused one.
+    Text_Vn_GotFocus(2);
+    // 3. The window loads before the configuration is read, so this reads 0 here; the
+    //    access rules set the item's state from the configuration afterwards.
+    if (Fn_Switch(kSaveConditionAndAnswerSwitch) < 1)
+        mnu_ZapReshen[1].setEnabled(false);
+}
+
+void Vesno_n::Text_Vn_GotFocus(int Index) {
+    Text_Vn[Index].setBackColor(kFocusedBoxColor);
+    const auto others =
+        static_cast<quint32>(numbers::read(List_Vn[2].list(kAppearanceBoxColorRow)));
+    for (int i = 0; i <= 4; ++i)
+        if (i != Index)
+            Text_Vn[i].setBackColor(others);
+    clipboard::empty();
+    FocusedBox = static_cast<quint8>(Index);
+}
+
+void Vesno_n::mnu_IzhodN_Click() {
+    ListBox& answers = List_Vn[3];
+    answers.setList(selectedTask(), Text_Vn[0].text());
+    // The position, not the task number: choosing the same task later restarts its time.
+    ListBox& choices = m_program.vesno().List_Ve[1];
+    choices.setList(2, QString::number(List_Vn[1].listIndex()));
+    Timer_n.setEnabled(false);
+    Vesno& lesson = m_program.vesno();
+    lesson.Timer1.setEnabled(true);
+    lesson.showModeless();
+    choices.setList(3, QString::number(RemainingTime, 'g', 15));
+    hide();
+}
+
+bool Vesno_n::Form_QueryClose() {
+    if (isVisible())
+        mnu_IzhodN_Click();
+    return false;
+}
+
+int Vesno_n::selectedTask() const { return List_Vn[1].listIndex() + 1; }
 
 int Vesno_n::Fn_Switch(int k) const {
     return static_cast<int>(numbers::read(List_Vn[4].list(k).left(1)));

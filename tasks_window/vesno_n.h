@@ -33,9 +33,34 @@ class Vesno_n : public Form {
     MenuItem zap_resheshenie;
     ControlArray<MenuItem> mnu_ZapReshen; // 1..3, under "Запис"
 
-    void Form_Load() {}
+    // Lifecycle, focus colouring and the return to the lesson
+    void Form_Load();
     int Fn_Switch(int k) const;
     QString Greska_Otgowor2(quint8 Ot_kyde);
+    void Text_Vn_GotFocus(int Index);
+    void mnu_IzhodN_Click();
+
+    // Choosing terms and tasks
+    void List_Vn_Click(int Index);
+    int ConfirmTaskChange();
+    void ShowTask();
+    void ShowPicture(int k);
+    void mnu_All_zadachi_Click();
+
+    // The task's countdown
+    void LoadTaskTime(int mode);
+    void Timer_n_Timer();
+    void TimeUp();
+
+    // Hints, solutions and scrambled texts
+    void ShowHint();
+    void ShowSolution();
+    QString Fn_Decrypt(const QString& Tekst_za_dekodirane) const;
+
+    // Answer files
+    void mnu_ZapReshen_Click(int Index);
+    void MakeAnswerFileName();
+    void WriteAnswerFile(int mode);
 
     // Pictures at full size, the focus view and the task types viewer
     void Picture_Vn_Click();
@@ -44,27 +69,43 @@ class Vesno_n : public Form {
 
     void stopTimers() { Timer_n.setEnabled(false); }
 
+    // The text put into the solution box where the teacher withholds solutions.
+    static const QString kNoSolutionAccess;
+
     // Window state, read by tests and by the other windows
+    qint16 currentTask() const { return CurrentTask; }
     quint8 termIndex() const { return TermIndex; }
+    double remainingTime() const { return RemainingTime; }
+    double hintDelay() const { return HintDelay; }
     int pictureSet() const { return PictureSet; }
     quint8 focusedBox() const { return FocusedBox; }
     int zoomPicture() const { return ZoomPicture; }
+    const QString& answerFileName() const { return AnswerFileName; }
 
   protected:
-    // The window lives for the whole run; its close box never destroys it.
-    bool Form_QueryClose() override { return false; }
+    // The close box acts as "Връщане към урока": the window is hidden, never destroyed,
+    // and the answer is kept.
+    bool Form_QueryClose() override;
 
   private:
     friend class TasksWindowViewersTest;
 
     void buildControls();
+    void wireHandlers();
     void wireViewerHandlers();
+    // The selected task: position in the task list plus one, 0 when none is selected.
+    int selectedTask() const;
+    // The solution of the selected task, or the refusal where the teacher withholds it.
+    void ShowSolutionWhereAllowed();
 
     Program& m_program;
 
+    qint16 CurrentTask = 0;
     quint8 TermIndex = 0;
+    double RemainingTime = 0;
+    double HintDelay = 0;
     int PictureSet = 0; // 0 term, 1 task condition, 2 solution
-    // The load step's focus colouring starts on the condition box.
-    quint8 FocusedBox = 2;
+    quint8 FocusedBox = 0;
     int ZoomPicture = 0;
+    QString AnswerFileName;
 };

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -10,15 +11,40 @@ TEST(NumberReader, ReadsFromTheStartAndStopsWhereTheNumberEnds) {
         const char* text;
         double value;
     } cases[] = {
-        {" .96", 0.96}, {"96", 96},           {"27,65", 27},  {"27.65", 27.65}, {"12,9", 12},
-        {"  150", 150}, {"-7", -7},           {"1.2.3", 1.2}, {"", 0},          {"abc", 0},
-        {" ", 0},       {"2009/10/28", 2009}, {"0 564", 0},   {"3 x", 3},       {"-", 0},
+        {" .96", 0.96},
+        {"96", 96},
+        {"27,65", 27},
+        {"27.65", 27.65},
+        {"12,9", 12},
+        {"  150", 150},
+        {"-7", -7},
+        {"1.2.3", 1.2},
+        {"", 0},
+        {"abc", 0},
+        {" ", 0},
+        {"2009/10/28", 2009},
+        {"0 564", 0},
+        {"3 x", 3},
+        {"-", 0},
+        // Whole numbers of every length, the sixteenth digit included
+        {"+30000", 30000},
+        {"000123", 123},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"12345678901234567890", 12345678901234567890.0},
+        {"7.", 7},
+        {"-0.5", -0.5},
+        {"10200\r", 10200},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(numbers::read(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(NumberReader, RoundsHalfToTheEvenNeighbour) {
+    EXPECT_EQ(numbers::readWhole(u"12.5"), 12);
+    EXPECT_EQ(numbers::readWhole(u"13.5"), 14);
+    EXPECT_EQ(numbers::readWhole(u"99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(numbers::readWhole(u"-99999999999"), std::numeric_limits<int>::min());
     const struct {
         double value;
         double rounded;

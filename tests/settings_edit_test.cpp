@@ -139,7 +139,7 @@ TEST_F(LessonFolder, TheSuccessMessageSaysWhereTheFileIsAndWhoReadsIt) {
 TEST(SettingsPresets, TheClassroomPresetGivesWorkableTimes) {
     const LessonFacts lesson = testLesson();
     SettingsRequest request = defaultRequest(lesson);
-    applyPreset(request, Preset::Classroom);
+    applyPreset(request, Preset::Classroom, lesson);
     SettingsRequest open = defaultRequest(lesson);
     EXPECT_EQ(request.switches, open.switches) << "the switches of the lesson as built";
     for (int t = 1; t <= lesson.taskCount; ++t) {
@@ -189,7 +189,7 @@ TEST(SettingsLockOut, SwitchesThatKeepTheStudentFromTheTasksAreNamed) {
     const LessonFacts lesson = testLesson();
     for (const auto& c : cases) {
         SettingsRequest request = defaultRequest(lesson);
-        applyPreset(request, Preset::Closed);
+        applyPreset(request, Preset::Closed, lesson);
         request.switches[9] = c.plan;
         request.switches[15] = c.anyPoint;
         request.switches[0] = c.taskList;

@@ -116,9 +116,9 @@ const RequestCase kRequests[] = {
          e.switches.fill(0);
          e.switches[3] = e.switches[9] = 1;
      }},
-    {{"--switch", "31=1", "--switch", "40=1", "--switch", "1=0"},
+    {{"--switch", "14=1", "--switch", "40=1", "--switch", "1=0"},
      [](Expected& e) {
-         e.switches[30] = e.switches[39] = 1;
+         e.switches[13] = e.switches[39] = 1;
          e.switches[0] = 0;
      }},
     {{"--switch", "5=0", "--switch", "6=1", "--switch", "7=0"},
@@ -241,7 +241,9 @@ TEST(SettingsWrite, TheFileHoldsExactlyWhatWasAsked) {
 }
 
 TEST(SettingsShow, PrintsTheValuesOfTheFile) {
-    const LessonFacts lesson = testLesson();
+    // A lesson stored scrambled, so that switch 31 may be on.
+    LessonFacts lesson = testLesson();
+    lesson.textsScrambled = true;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("shown.VFG"));

@@ -103,7 +103,10 @@ TEST_F(TaskTypesViewerTest, ALinePicksItsTaskAndClosesTheViewer) {
         ASSERT_GE(row, 0) << c.line;
         clickLine(list, row);
         EXPECT_EQ(tasks().List_Vn[1].listIndex(), c.position) << c.line;
-        EXPECT_EQ(program.vesno().List_Ve[1].list(2), QString::number(c.position)) << c.line;
+        // The viewer stores the position, then the task list's click shows the task and
+        // records the number of the task whose countdown now runs.
+        EXPECT_EQ(program.vesno().List_Ve[1].list(2), QString::number(c.position + 1)) << c.line;
+        EXPECT_EQ(tasks().currentTask(), c.position + 1) << c.line;
         EXPECT_FALSE(window->isVisible()) << c.line;
         EXPECT_EQ(window->Wremena[c.list == 3 ? 5 : 3].listIndex(), -1) << c.line;
         // The viewer is deleted once its handler has returned.

@@ -1,6 +1,7 @@
 #include "ui/clipboard.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/menu_item.h"
 #include "ui/message_box.h"
@@ -355,6 +356,39 @@ TEST(MessageBoxStyle, TheFourStyleValuesOfTheLesson) {
         EXPECT_EQ(style.icon, c.icon) << c.value;
         EXPECT_EQ(style.defaultButton, c.defaultButton) << c.value;
     }
+}
+
+TEST(Geometry, AFixedSizeFollowsEveryMoveAndANewTextLaysNothingOut) {
+    QWidget surface;
+    Label label(&surface);
+    surface.show();
+    label.move(0, 0, 1500, 300);
+    label.setSizeFixed(true);
+    label.move(150, 150, 3000, 450);
+    EXPECT_EQ(label.widget()->size(), QSize(200, 30));
+    EXPECT_EQ(label.widget()->minimumSize(), label.widget()->maximumSize());
+
+    // A new caption on a fixed-size label asks its parent for no new layout.
+    int layoutRequests = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest)
+                ++*count;
+            return false;
+        }
+    } counter(&layoutRequests);
+    QCoreApplication::sendPostedEvents();
+    surface.installEventFilter(&counter);
+    label.setCaption("12345");
+    label.setCaption("1234567890 1234567890");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(layoutRequests, 0);
+
+    label.setSizeFixed(false);
+    label.move(0, 0, 1500, 300);
+    EXPECT_EQ(label.widget()->size(), QSize(100, 20));
 }
 
 TEST(Clipboard, EmptyingRemovesWhatAnyoneCopied) {

@@ -19,8 +19,22 @@ void Control::move(double left, double top, double width, double height) {
     m_top = top;
     m_width = width;
     m_height = height;
-    if (m_widget)
-        m_widget->setGeometry(twips::toPixelRect(left, top, width, height));
+    if (!m_widget)
+        return;
+    const QRect place = twips::toPixelRect(left, top, width, height);
+    if (m_sizeFixed)
+        m_widget->setFixedSize(place.size());
+    m_widget->setGeometry(place);
+}
+
+void Control::setSizeFixed(bool fixed) {
+    m_sizeFixed = fixed;
+    if (fixed) {
+        m_widget->setFixedSize(m_widget->size());
+        return;
+    }
+    m_widget->setMinimumSize(0, 0);
+    m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Control::setVisible(bool visible) {

@@ -33,6 +33,9 @@ class Control {
     void setTop(double v) { move(m_left, v, m_width, m_height); }
     void setWidth(double v) { move(m_left, m_top, v, m_height); }
     void setHeight(double v) { move(m_left, m_top, m_width, v); }
+    // A control whose size is fixed keeps whatever size move() gives it, so a new text
+    // never asks its window to lay itself out again (for texts that change every second).
+    void setSizeFixed(bool fixed);
 
     // The control's own flag, as the lesson set it; the widget also needs its window shown.
     bool visible() const { return m_visible; }
@@ -77,6 +80,7 @@ class Control {
     QString m_accessibleName;
     QString m_fontName;
     double m_fontSize = 0;
+    bool m_sizeFixed = false;
     quint32 m_backColor = 0xFFFFFF;
     quint32 m_foreColor = 0;
 };

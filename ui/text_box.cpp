@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -44,6 +45,8 @@ void TextBox::setText(const QString& text) {
     else
         m_text = withCrLf(withLineFeeds(text));
 }
+
+bool TextBox::isEmpty() const { return m_edit ? m_edit->document()->isEmpty() : m_text.isEmpty(); }
 
 void TextBox::setLocked(bool locked) {
     m_locked = locked;

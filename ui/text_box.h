@@ -20,6 +20,8 @@ class TextBox : public QObject, public Control {
 
     QString text() const;
     void setText(const QString& text);
+    // Cheaper than text().isEmpty() for a box holding a long text.
+    bool isEmpty() const;
     bool locked() const { return m_locked; }
     void setLocked(bool locked);
     void setCentered(bool centered);

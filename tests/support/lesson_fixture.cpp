@@ -10,7 +10,7 @@ ScriptedMessages::ScriptedMessages() {
     message_box::setHandler([this](const message_box::Request& request) {
         m_asked.push_back(request);
         if (m_answers.empty())
-            return defaultAnswer(request);
+            return m_always ? *m_always : defaultAnswer(request);
         const message_box::Answer next = m_answers.front();
         m_answers.pop_front();
         return next;

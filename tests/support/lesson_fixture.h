@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 // Answers message boxes from a queue and records every box that was asked. With the
@@ -19,6 +20,8 @@ class ScriptedMessages {
     ~ScriptedMessages();
 
     void answer(message_box::Answer next) { m_answers.push_back(next); }
+    // Once the queue is empty, every box gets this answer instead of its default.
+    void alwaysAnswer(message_box::Answer answer) { m_always = answer; }
     const std::vector<message_box::Request>& asked() const { return m_asked; }
     void forget() { m_asked.clear(); }
 
@@ -26,6 +29,7 @@ class ScriptedMessages {
 
   private:
     std::deque<message_box::Answer> m_answers;
+    std::optional<message_box::Answer> m_always;
     std::vector<message_box::Request> m_asked;
 };
 

@@ -48,7 +48,7 @@ bool isBulgarianMessage(const QString& message) {
     QString rest = message;
     static const QRegularExpression quoted(QStringLiteral("„[^“]*“"));
     static const QRegularExpression named(
-        QStringLiteral("(-{1,2}[a-z][a-z-]*|vesno-settings|\\b(write|show|open|closed|"
+        QStringLiteral("(-{1,2}[a-z][a-z-]*|vesno-settings|\\b(write|show|scramble|open|closed|"
                        "classroom|TSRC1\\.VFG(\\.bak)?|TSRC1)\\b)"));
     rest.remove(quoted).remove(named);
     return !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) &&

@@ -12,9 +12,11 @@
 class TasksWindowViewersTest : public LessonFixture {
   protected:
     // Every switch on but 31 (the built-in texts are stored plain).
+    // The student says "Yes" to every question, so a chosen task is taken at once.
     void start(ConfigurationBuilder builder = ConfigurationBuilder().allSwitches(true)) {
         builder.writeTo(folder());
         program.vesno();
+        messages.alwaysAnswer(message_box::Answer::Yes);
     }
 
     // What the tasks window's own handlers leave behind: the picture set in use, the

@@ -1,0 +1,75 @@
+// The "Запис" commands: the condition with the answer, the answer alone, or the authors'
+// solution, written to the task's text file in the lesson folder.
+#include "app/program.h"
+#include "content/messages.h"
+#include "content/vesno_gra.h"
+#include "platform/text_file.h"
+#include "platform/whole_file.h"
+#include "tasks_window/vesno_n.h"
+#include "ui/message_box.h"
+
+namespace {
+
+constexpr int kCriticalOk = 16;
+constexpr int kPlainOk = 256;
+
+// Task 3 gives "03", task 12 "12", task 123 "23", no task "00".
+QString twoDigits(int task) {
+    if (task < 10)
+        return QStringLiteral("0") + QString::number(task % 10);
+    return QString::number(task).right(2);
+}
+
+} // namespace
+
+void Vesno_n::mnu_ZapReshen_Click(int Index) {
+    MakeAnswerFileName();
+    if (!List_Vn[1].enabled())
+        List_Vn[1].setEnabled(true);
+    if (Index >= 1 && Index <= 3)
+        WriteAnswerFile(Index);
+}
+
+void Vesno_n::MakeAnswerFileName() {
+    AnswerFileName = m_program.vesno_gra().Spi_GR[2].list(0) + QLatin1Char('_') +
+                     twoDigits(selectedTask()) + QStringLiteral(".TXT");
+}
+
+void Vesno_n::WriteAnswerFile(int mode) {
+    text_file::Writer file(AnswerFileName);
+    if (mode == 1) {
+        file.writeLine(QStringLiteral("Условие на задачата:"));
+        file.write(Text_Vn[2].text());
+        file.writeLine(QStringLiteral("Представено решение:"));
+    }
+    if (mode < 3)
+        file.write(Text_Vn[0].text());
+    if (mode == 3)
+        file.write(Text_Vn[3].text());
+
+    // The old file is replaced whole or not at all; the answer stays in the window.
+    const QString reason = saveWholeFile(AnswerFileName, text_file::toWindows1251(file.text()));
+    if (!reason.isEmpty()) {
+        message_box::show(messages::kTitle,
+                          QStringLiteral("Файлът „%1“ не можа да бъде записан (%2).\r\n"
+                                         "Отговорът Ви остава в програмата, а по-ранният "
+                                         "файл – непроменен.\r\n"
+                                         "Проверете дали папката позволява запис и има "
+                                         "свободно място, и запишете отново.")
+                              .arg(AnswerFileName, reason),
+                          kCriticalOk);
+        return;
+    }
+    // The teachers' machines read Windows-1251; say what it could not hold.
+    const QString missing = text_file::charactersOutsideWindows1251(file.text());
+    if (!missing.isEmpty()) {
+        QStringList shown;
+        for (const char32_t codePoint : missing.toUcs4())
+            shown << QString::fromUcs4(&codePoint, 1);
+        message_box::show(messages::kTitle,
+                          QStringLiteral("Файлът „%1“ е записан, но тези знаци не могат да "
+                                         "се запишат в него и са заменени с „?“:\r\n%2")
+                              .arg(AnswerFileName, shown.join(QLatin1Char(' '))),
+                          kPlainOk);
+    }
+}
