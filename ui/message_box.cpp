@@ -14,8 +14,8 @@ Answer showReal(const Request& request) {
                                                          : QMessageBox::NoIcon,
                     request.title, text, QMessageBox::NoButton, QApplication::activeWindow());
     if (request.style.buttons == Buttons::YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Не"), QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Не"), QMessageBox::NoRole);
         box.setDefaultButton(request.style.defaultButton == 1 ? no : yes);
         box.setEscapeButton(no);
         box.exec();
