@@ -22,6 +22,16 @@ Vesno_Gra::Vesno_Gra(Program& program)
         lesson_controls::addHiddenList(Spi_GR, j, kWindow, "Spi_GR");
 }
 
+void Vesno_Gra::showAtFullSize(const Picture& picture, double width, double height,
+                               double extraWidth, double extraHeight) {
+    PictureBox& view = Grafika_G[0];
+    view.move(view.left(), view.top(), width, height);
+    view.setPicture(picture);
+    // Shown first, so that the outer size counts the frame the window system gives it.
+    showModeless();
+    setOuterSize(width + extraWidth, height + extraHeight);
+}
+
 bool Vesno_Gra::Form_QueryClose() {
     m_program.unloadVesno_Gra();
     return true;

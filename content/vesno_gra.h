@@ -19,6 +19,11 @@ class Vesno_Gra : public Form {
     ControlArray<PictureBox> Grafika_W; // 1 default, 2 sponsor, 3 information texts
     ControlArray<ListBox> Spi_GR;       // 0..3 picture numbers
 
+    // Shows `picture` in the view at `width` × `height` twips, the window that much
+    // larger than the picture.
+    void showAtFullSize(const Picture& picture, double width, double height, double extraWidth,
+                        double extraHeight);
+
   protected:
     bool Form_QueryClose() override;
 

@@ -44,11 +44,5 @@ void Vesno::Picture_Ve_Click(int /*Index*/) {
     // A picture smaller than the box both ways is already wholly visible.
     if (shown.width() > w && shown.height() > h)
         return;
-    PictureBox& view = gra.Grafika_G[0];
-    view.move(view.left(), view.top(), w, h);
-    view.setPicture(P.picture());
-    // Shown first, so that the outer size counts the frame the window system gives it.
-    gra.showModeless();
-    // A margin of 50 twips on each side.
-    gra.setOuterSize(w + 100, h + 100);
+    gra.showAtFullSize(P.picture(), w, h, 100, 100);
 }

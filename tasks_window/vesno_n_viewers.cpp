@@ -53,12 +53,7 @@ void Vesno_n::Picture_Vn_Click() {
     const double H = zoom.height();
     if (shown.width() > W && shown.height() > H)
         return;
-    PictureBox& view = gra.Grafika_G[0];
-    view.move(view.left(), view.top(), W, H);
-    view.setPicture(zoom.picture());
-    // Shown first, so that the outer size counts the frame the window system gives it.
-    gra.showModeless();
-    gra.setOuterSize(W + 100, H + 150);
+    gra.showAtFullSize(zoom.picture(), W, H, 100, 150);
 }
 
 void Vesno_n::mnu_Pylen_Ekran_Click() {
