@@ -97,6 +97,11 @@ SettingsWindow::SettingsWindow(const LessonFacts& lesson, QWidget* parent)
 QSpinBox* SettingsWindow::cellSpin(QTableWidget* table, int row, int column, int low, int high) {
     auto* spin = new QSpinBox(table);
     spin->setRange(low, high);
+    // A cell has no label of its own: it is called by its column and its row.
+    const QTableWidgetItem* task = table->verticalHeaderItem(row);
+    spin->setAccessibleName(table->horizontalHeaderItem(column)->text() + QStringLiteral(", ") +
+                            (task ? QStringLiteral("задача ") + task->text()
+                                  : QStringLiteral("точка %1").arg(row + 1)));
     table->setCellWidget(row, column, spin);
     connect(spin, &QSpinBox::valueChanged, this, [this] { readControls(); });
     return spin;
@@ -120,6 +125,7 @@ QWidget* SettingsWindow::buildTasks() {
         "Времето и подсказката се умножават според нивото: ниво 1 ×1, ниво 2 ×10, ниво 3 "
         "×1000. Реалното време е това, което получава ученикът.")));
     taskTable = new QTableWidget(m_lesson.taskCount, TaskColumnCount, page);
+    taskTable->setAccessibleName(QStringLiteral("Задачи на урока"));
     taskTable->setHorizontalHeaderLabels(
         {QStringLiteral("Етикет"), QStringLiteral("Вид"), QStringLiteral("Предлага се"),
          QStringLiteral("Ниво"), QStringLiteral("Време, с"), QStringLiteral("Подсказка след, с"),
@@ -174,6 +180,7 @@ QWidget* SettingsWindow::buildPoints() {
             .arg(kMaxViewingSeconds)));
     const int points = static_cast<int>(m_lesson.pointTextLengths.size());
     pointTable = new QTableWidget(points, PointColumnCount, page);
+    pointTable->setAccessibleName(QStringLiteral("Точки от плана"));
     pointTable->setHorizontalHeaderLabels({QStringLiteral("Точка"), QStringLiteral("Знаци"),
                                            QStringLiteral("Коефициент"),
                                            QStringLiteral("Време за разглеждане, с")});
@@ -205,9 +212,11 @@ QWidget* SettingsWindow::buildFileRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Файл:"), row));
+    auto* label = new QLabel(QStringLiteral("&Файл:"), row);
+    layout->addWidget(label);
     fileEdit =
         new QLineEdit(QDir::current().absoluteFilePath(defaultConfigurationPath(m_lesson)), row);
+    label->setBuddy(fileEdit);
     layout->addWidget(fileEdit, 1);
     chooseButton = new QPushButton(QStringLiteral("Избери…"), row);
     openButton = new QPushButton(QStringLiteral("Отвори"), row);

@@ -3,14 +3,20 @@
 #include "appearance/vesno_zad.h"
 #include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "settings/lesson_facts.h"
+#include "settings/settings_window.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/lesson_fixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 
@@ -118,6 +124,34 @@ TEST_F(Accessibility, TheTabKeyFollowsTheReadingOrder) {
         }
         window->hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The settings tool's window is laid out by Qt, not placed in twips: every input in it,
+// in the tables' cells too, must be named.
+TEST(SettingsWindowAccessibility, EveryInputHasAName) {
+    SettingsWindow window{builtInLesson()};
+    window.show();
+    int inputs = 0;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QAbstractButton*>(w) ||
+                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QTableWidget*>(w);
+        // A spin box's own line edit and a table's corner belong to their control.
+        if (!input || !w->isVisibleTo(&window) || w->objectName().startsWith("qt_") ||
+            w->inherits("QTableCornerButton"))
+            continue;
+        ++inputs;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+            << "unnamed " << w->metaObject()->className() << " " << w->objectName().toStdString()
+            << " under " << (w->parentWidget() ? w->parentWidget()->metaObject()->className() : "");
+    }
+    EXPECT_GT(inputs, 40);
 }
 
 } // namespace
