@@ -2,7 +2,7 @@
 # The lesson as a student meets it: the built player in a real window on its own X server
 # (Xvfb, the xcb platform), driven from outside the process with real input events
 # (xdotool). Chooses the three plan points and waits until each is covered, opens
-# "Задачи/Речник", types an answer to task 1, waits for the hint and the time-up, saves
+# "Задачи/Речник", chooses task 2 and types an answer, waits for the hint and the time-up, saves
 # with each "Запис" item, returns to the lesson and exits with "Да". Then checks the answer
 # file after each save and the exit summary byte for byte, and keeps a screenshot of each
 # step in ARTEFACTS.
@@ -46,9 +46,9 @@ fileOf() {
 
 cd "$folder"
 # Short times, so that the road takes seconds: every point is viewed for 2 s (no
-# seconds per character), task 1 counts 8 s and gives its hint after 2 s.
+# seconds per character), task 2 is made a level-1 task of 8 s with its hint after 2 s.
 "$build/vesno-settings" write --preset open --offered 5 --factor 1=0 --factor 2=0 \
-    --factor 3=0 --time 1=8 --hint 1=2 >/dev/null
+    --factor 3=0 --level 2=1 --time 2=8 --hint 2=2 >/dev/null
 "$build/vesno" >"$artefacts/vesno.log" 2>&1 &
 lesson=$!
 
@@ -69,6 +69,11 @@ shot 3-plan-covered
 key alt+Cyrillic_ze # Задачи/Речник
 tasks="$(windowOf "Весно - задачи")"
 sleep 0.5
+shot 4-tasks-window
+# Task 1 is shown; the second row of the task list is task 2, and the change is confirmed.
+xdotool mousemove --window "$tasks" 50 227 click 1
+sleep 0.5
+key Cyrillic_de # Да
 # The answer box: the lowest box of the window. All its text is replaced by the answer.
 xdotool mousemove --window "$tasks" 300 470 click 1
 key ctrl+a
@@ -76,15 +81,15 @@ xdotool type --delay 20 "cout << 42;"
 key Return
 xdotool type --delay 150 "край"
 sleep 1.5
-shot 4-task-with-hint
-# Task 1 counts 8 s from its opening; a margin for a busy machine.
+shot 5-task-with-hint
+# Task 2 counts 8 s from its choice; a margin for a busy machine.
 sleep 10
-shot 5-time-up
+shot 6-time-up
 # The box is locked now: nothing typed reaches the answer.
 xdotool type --delay 20 "x"
 
 answer=$'cout << 42;\r\n\xea\xf0\xe0\xe9' # "край" in Windows-1251
-file="TSRC1_01.TXT"
+file="TSRC1_02.TXT"
 key alt+Cyrillic_ze Cyrillic_ze # Запис > Запис условие+решение
 saved="$(fileOf "$file")"
 [[ "$saved" == $'\xd3\xf1\xeb\xee\xe2\xe8\xe5 \xed\xe0 \xe7\xe0\xe4\xe0\xf7\xe0\xf2\xe0:\r\n'* ]] ||
@@ -104,20 +109,20 @@ solution="$(fileOf "$file")"
     fail "mode 3 ends with a line break"
 [ "$(tr -cd '\n' <"$folder/$file" | wc -c)" = "$(LC_ALL=C grep -c $'\r$' "$folder/$file")" ] ||
     fail "mode 3 has a line break without CR"
-shot 6-saved
+shot 7-saved
 
 key alt+Cyrillic_ve # Връщане към урока
 windowOf "Весно - урочно съдържание" >/dev/null
 sleep 0.3
 key alt+Cyrillic_i # Изход
 sleep 0.5
-shot 7-exit-question
+shot 8-exit-question
 key Cyrillic_de # Да
 for _ in $(seq 50); do kill -0 "$lesson" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$lesson" 2>/dev/null; then fail "the lesson did not end after \"Да\""; fi
 lesson=""
 
-expected=$'\xc8\xec\xe0 \xe2\xfa\xe2\xe5\xe4\xe5\xed \xf2\xe5\xea\xf1\xf2 \xef\xee \xf1\xeb\xe5\xe4\xed\xe8\xf2\xe5 \xe7\xe0\xe4\xe0\xf7\xe8:\r\n\xc7\xe0\xe4\xe0\xf7\xe0  1'"$answer"$'\r\n'
+expected=$'\xc8\xec\xe0 \xe2\xfa\xe2\xe5\xe4\xe5\xed \xf2\xe5\xea\xf1\xf2 \xef\xee \xf1\xeb\xe5\xe4\xed\xe8\xf2\xe5 \xe7\xe0\xe4\xe0\xf7\xe8:\r\n\xc7\xe0\xe4\xe0\xf7\xe0  2'"$answer"$'\r\n'
 cmp <(printf '%s' "$expected") "$folder/OTCHET.TXT" || {
     od -c "$folder/OTCHET.TXT" | head
     fail "the exit summary differs"
