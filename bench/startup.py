@@ -105,9 +105,13 @@ def instructions(program, folder, env, split):
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    # Nanoseconds on the CPU, summed over the process's threads; /proc/PID/stat counts in
+    # clock ticks of 10 ms, too coarse for an idle program.
+    total = 0
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{thread}/schedstat") as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e9
 
 
 def idle(build, seconds):
@@ -140,7 +144,7 @@ def idle(build, seconds):
         shutil.rmtree(folder, ignore_errors=True)
     print(f"idle for {seconds} s{'':6}{'floor':>12}{'vesno':>12}")
     cpu = {n: end[n][0] - start[n][0] for n in procs}
-    print(f"{'CPU time, s':22}{cpu['floor']:12.2f}{cpu['vesno']:12.2f}"
+    print(f"{'CPU time, s':22}{cpu['floor']:12.3f}{cpu['vesno']:12.3f}"
           f"   ratio {cpu['vesno'] / max(cpu['floor'], 0.01):.2f}")
     for n in procs:
         print(f"{n} resident: {start[n][1] / 1024:.1f} MiB at the start, "

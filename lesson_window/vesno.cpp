@@ -269,6 +269,11 @@ void Vesno::Form_Load() {
 
     // 13. No task's countdown runs yet.
     List_Ve[1].setList(2, QStringLiteral("0"));
+
+    // The student starts with the plan, and the arrow keys choose its points. No text
+    // box has the caret yet, so an untouched lesson costs no caret blinking.
+    if (List_Ve[0].enabled())
+        List_Ve[0].setFocus();
 }
 
 void Vesno::composeCaption() {

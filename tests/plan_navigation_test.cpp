@@ -32,6 +32,19 @@ TEST_F(PlanNavigation, TheDeliveredLessonShowsItsTopicAndThreePoints) {
     EXPECT_EQ(window->pointTime(0), 0) << "no point chosen yet";
 }
 
+TEST_F(PlanNavigation, ThePlanHasTheFocusAtStartAndTheArrowKeyChoosesAPoint) {
+    open({.openConfiguration = true});
+    window->showModeless();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* plan = window->List_Ve[0].widget();
+    EXPECT_EQ(QApplication::focusWidget(), plan);
+    EXPECT_EQ(window->List_Ve[0].listIndex(), -1) << "the focus alone chooses nothing";
+    QTest::keyClick(plan, Qt::Key_Down);
+    EXPECT_EQ(window->List_Ve[0].listIndex(), 0);
+    EXPECT_EQ(window->Text_Ve[1].text(), program.vesno_dis().Podtochki[1].text());
+}
+
 TEST_F(PlanNavigation, KeysDecideTheOrderTimesFollowThePlaceTextsTheItem) {
     open({.plan = {"Тема", "003 Трета", "001 Първа", "002 Втора"},
           .pointTexts = {"тема", "за трета", "за първа", "за втора"},

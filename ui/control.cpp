@@ -51,6 +51,11 @@ void Control::setEnabled(bool enabled) {
         m_widget->setEnabled(enabled);
 }
 
+void Control::setFocus() {
+    if (m_widget)
+        m_widget->setFocus();
+}
+
 QString Control::toolTip() const { return m_widget ? m_widget->toolTip() : m_toolTip; }
 
 void Control::setToolTip(const QString& text) {

@@ -42,6 +42,8 @@ class Control {
     void setVisible(bool visible);
     bool enabled() const;
     void setEnabled(bool enabled);
+    // Gives the keyboard focus to the control, in its window, now or when it is shown.
+    void setFocus();
 
     QString toolTip() const;
     // The tool-tip is also what assistive technology reads as the control's description.
