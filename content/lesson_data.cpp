@@ -26,11 +26,9 @@ QString readUtf8(const QString& path) {
 } // namespace
 
 QStringList rows(const QString& window, const QString& control, int index) {
-    const QString hexPath = resourcePath(window, control, index, "hexrows");
-    if (QFile::exists(hexPath)) {
-        QFile file(hexPath);
-        return file.open(QIODevice::ReadOnly) ? rowsOfHexFile(file.readAll()) : QStringList();
-    }
+    QFile hex(resourcePath(window, control, index, "hexrows"));
+    if (hex.open(QIODevice::ReadOnly))
+        return rowsOfHexFile(hex.readAll());
     QFile file(resourcePath(window, control, index, "rows"));
     return file.open(QIODevice::ReadOnly) ? rowsOfFile(file.readAll()) : QStringList();
 }

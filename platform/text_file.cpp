@@ -41,8 +41,8 @@ QString charactersOutsideWindows1251(const QString& text) {
     return missing;
 }
 
-bool write(const QString& path, const QString& text) {
-    return saveWholeFile(path, toWindows1251(text)).isEmpty();
-}
+bool write(const QString& path, const QString& text) { return Writer(path, text).commit(); }
+
+QString Writer::save() const { return saveWholeFile(m_path, toWindows1251(m_text)); }
 
 } // namespace text_file

@@ -27,11 +27,15 @@ namespace text_file {
 // Collects a text file line by line, as the lesson writes its files, and writes it whole.
 class Writer {
   public:
-    explicit Writer(QString path) : m_path(std::move(path)) {}
+    explicit Writer(QString path, QString text = {})
+        : m_path(std::move(path)), m_text(std::move(text)) {}
     void write(const QString& text) { m_text += text; }
     void writeLine(const QString& text) { m_text += text + QLatin1String("\r\n"); }
-    // False when the file could not be written; the old file, if any, is then unchanged.
-    bool commit() const { return text_file::write(m_path, m_text); }
+    // Writes the file whole; the reason, in Bulgarian, when it could not be written, and
+    // then the old file, if any, is unchanged. Empty on success.
+    QString save() const;
+    // False when the file could not be written.
+    bool commit() const { return save().isEmpty(); }
     const QString& path() const { return m_path; }
     const QString& text() const { return m_text; }
 

@@ -4,7 +4,6 @@
 #include "content/messages.h"
 #include "content/vesno_gra.h"
 #include "platform/text_file.h"
-#include "platform/whole_file.h"
 #include "tasks_window/vesno_n.h"
 #include "ui/message_box.h"
 
@@ -48,7 +47,7 @@ void Vesno_n::WriteAnswerFile(int mode) {
         file.write(Text_Vn[3].text());
 
     // The old file is replaced whole or not at all; the answer stays in the window.
-    const QString reason = saveWholeFile(AnswerFileName, text_file::toWindows1251(file.text()));
+    const QString reason = file.save();
     if (!reason.isEmpty()) {
         message_box::show(messages::kTitle,
                           QStringLiteral("Файлът „%1“ не можа да бъде записан (%2).\r\n"

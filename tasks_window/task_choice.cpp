@@ -19,13 +19,6 @@ constexpr int kDifficultyQuestionSwitch = 25;
 constexpr int kChoiceTerm = 1;
 constexpr int kChoiceRunningTask = 2;
 
-const QString kLineBreak = QStringLiteral("\r\n");
-
-// Row `row` of a task list; a task without a list of its own has no rows.
-QString taskRow(const Vesno_Zad& zad, int task, int row) {
-    return zad.Uslowie_L.contains(task) ? zad.Uslowie_L[task].list(row) : QString();
-}
-
 } // namespace
 
 void Vesno_n::List_Vn_Click(int Index) {
@@ -101,12 +94,8 @@ void Vesno_n::ShowTask() {
     ShowPicture(t);
 
     const Vesno_Zad& zad = m_program.vesno_zad();
-    const int first = numbers::readWhole(zad.Redowe_L[1].list(t));
-    const int end = numbers::readWhole(zad.Redowe_L[2].list(t));
-    QString condition;
-    for (int i = first; i < end; ++i)
-        condition += kLineBreak + Fn_Decrypt(taskRow(zad, t, i));
-    Text_Vn[2].setText(condition);
+    Text_Vn[2].setText(taskRows(t, numbers::readWhole(zad.Redowe_L[1].list(t)),
+                                numbers::readWhole(zad.Redowe_L[2].list(t))));
 
     Text_Vn[0].setText(List_Vn[3].list(t));
 }

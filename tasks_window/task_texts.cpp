@@ -31,18 +31,21 @@ void Vesno_n::ShowSolution() {
         return;
     const int t = selectedTask();
     const Vesno_Zad& zad = m_program.vesno_zad();
-    QString solution;
-    if (zad.Uslowie_L.contains(t)) {
-        const ListBox& rows = zad.Uslowie_L[t];
-        const int n = rows.listCount();
-        for (int i = numbers::readWhole(zad.Redowe_L[2].list(t)); i < n; ++i)
-            solution += kLineBreak + Fn_Decrypt(rows.list(i));
-    }
-    Text_Vn[3].setText(solution);
+    const int rows = zad.Uslowie_L.contains(t) ? zad.Uslowie_L[t].listCount() : 0;
+    Text_Vn[3].setText(taskRows(t, numbers::readWhole(zad.Redowe_L[2].list(t)), rows));
     PictureSet = 2;
     ShowPicture(t);
     // Now the solution can be written to a file; the next task choice hides the item.
     mnu_ZapReshen[3].setVisible(true);
+}
+
+QString Vesno_n::taskRows(int t, int first, int end) const {
+    const Vesno_Zad& zad = m_program.vesno_zad();
+    const ListBox* rows = zad.Uslowie_L.contains(t) ? &zad.Uslowie_L[t] : nullptr;
+    QString text;
+    for (int i = first; i < end; ++i)
+        text += kLineBreak + Fn_Decrypt(rows ? rows->list(i) : QString());
+    return text;
 }
 
 QString Vesno_n::Fn_Decrypt(const QString& Tekst_za_dekodirane) const {

@@ -58,12 +58,11 @@ void Vesno_n::Timer_n_Timer() {
             QString::number(std::max(0.0, std::floor(RemainingTime)), 'f', 0));
         LoadTaskTime(2);
         // The listed time against the multiplied remaining time, as the lesson counts it.
-        ListBox& hints = m_program.vesno_glos().Wremena[0];
-        const double elapsed =
-            numbers::read(m_program.vesno_glos().Wremena[1].list(t)) - RemainingTime;
+        Vesno_Glos& glos = m_program.vesno_glos();
+        const double elapsed = numbers::read(glos.Wremena[1].list(t)) - RemainingTime;
         if (elapsed - HintDelay > -1 && Fn_Switch(kHintsSwitch) > 0) {
             ShowHint();
-            hints.setList(t, QStringLiteral("0"));
+            glos.Wremena[0].setList(t, QStringLiteral("0"));
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "tasks_window/vesno_n.h"
 
 #include "app/program.h"
+#include "appearance/appearance_list.h"
 #include "appearance/vesno_glos.h"
 #include "content/lesson_controls.h"
 #include "content/messages.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kWindow = "Vesno_n";
 // The back colour of the text box that has the focus.
 const quint32 kFocusedBoxColor = colors::rgb(125, 110, 105);
-constexpr int kAppearanceBoxColorRow = 7;
 constexpr int kSaveConditionAndAnswerSwitch = 15;
 } // namespace
 
@@ -113,8 +113,7 @@ void Vesno_n::Form_Load() {
 
 void Vesno_n::Text_Vn_GotFocus(int Index) {
     Text_Vn[Index].setBackColor(kFocusedBoxColor);
-    const auto others =
-        static_cast<quint32>(numbers::read(List_Vn[2].list(kAppearanceBoxColorRow)));
+    const quint32 others = appearance_list::colour(List_Vn[2], appearance_list::kFieldBack);
     for (int i = 0; i <= 4; ++i)
         if (i != Index)
             Text_Vn[i].setBackColor(others);

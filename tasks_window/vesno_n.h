@@ -97,6 +97,9 @@ class Vesno_n : public Form {
     int selectedTask() const;
     // The solution of the selected task, or the refusal where the teacher withholds it.
     void ShowSolutionWhereAllowed();
+    // Rows first..end-1 of task t, each descrambled and after a line break; a task
+    // without a list of its own has empty rows.
+    QString taskRows(int t, int first, int end) const;
 
     Program& m_program;
 
