@@ -4,9 +4,9 @@
 #include "appearance/kept_tables.h"
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 
 #include <QCoreApplication>

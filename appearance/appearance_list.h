@@ -16,7 +16,9 @@ constexpr int kTextColor = 11;  // record 2
 constexpr int kButtonBack = 15; // record 3
 
 // Item of the colour of record t (0..3); its red, green and blue follow it.
-constexpr int colourItem(int record) { return 3 + 4 * record; }
+constexpr int colourItem(int record) { return kWindowBack + 4 * record; }
+// Item of part `part` (0 red, 1 green, 2 blue) of the colour of record t.
+constexpr int partItem(int record, int part) { return colourItem(record) + 1 + part; }
 
 // A colour item, decimal text of R + 256·G + 65536·B.
 quint32 colour(const ListBox& list, int item);

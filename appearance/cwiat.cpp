@@ -159,7 +159,8 @@ void Cwiat::Form_Load() {
     Opredeli_cwqt();
     // 7. The sliders start on record 0, the option chosen at design.
     for (int k = 0; k <= 2; ++k)
-        Slider1[k].setValue(static_cast<int>(numbers::read(items.list(4 + k))));
+        Slider1[k].setValue(
+            static_cast<int>(numbers::read(items.list(appearance_list::partItem(0, k)))));
 }
 
 void Cwiat::Fill_font_list() {
@@ -201,16 +202,18 @@ void Cwiat::Option1_Click(int Index) {
     Current_target = static_cast<quint8>(Index);
     const ListBox& items = appearance();
     for (int k = 0; k <= 2; ++k)
-        Slider1[k].setValue(static_cast<int>(numbers::read(items.list(4 * Index + 4 + k))));
+        Slider1[k].setValue(
+            static_cast<int>(numbers::read(items.list(appearance_list::partItem(Index, k)))));
     Current_colour = colors::rgb(Slider1[0].value(), Slider1[1].value(), Slider1[2].value());
     Otdelni_Update();
 }
 
 void Cwiat::Slider1_Scroll(int Index) {
     ListBox& items = appearance();
-    items.setList(4 * Current_target + 4 + Index, numbers::plain(Slider1[Index].value()));
+    items.setList(appearance_list::partItem(Current_target, Index),
+                  numbers::plain(Slider1[Index].value()));
     Current_colour = colors::rgb(Slider1[0].value(), Slider1[1].value(), Slider1[2].value());
-    items.setList(4 * Current_target + 3, numbers::plain(Current_colour));
+    items.setList(appearance_list::colourItem(Current_target), numbers::plain(Current_colour));
     Otdelni_Update();
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 constexpr const char* kWindow = "Vesno_Glos";
-constexpr int kLevels = 3;
-constexpr int kKinds = 5;
 } // namespace
 
 Vesno_Glos::Vesno_Glos(Program& program)
@@ -21,16 +19,16 @@ Vesno_Glos::Vesno_Glos(Program& program)
     m_madeBefore = kept.madeBefore(kWindow);
     for (int i : {0, 1, 2, 4, 6})
         kept.list(Wremena, i, kWindow, "Wremena");
-    ListBox& levels = Wremena.add(kLevels, surface(), ListBox::Order::Sorted);
+    ListBox& levels = Wremena.add(task_table::LevelsView, surface(), ListBox::Order::Sorted);
     levels.move(100, 120, 7260, 915);
     levels.setToolTip(QStringLiteral(" Описва във възходящ ред сложността на задачите "));
-    lesson_controls::loadRows(levels, kWindow, "Wremena", kLevels);
-    levels.onClick = [this] { Wremena_Click(kLevels); };
-    ListBox& kinds = Wremena.add(kKinds, surface(), ListBox::Order::Sorted);
+    lesson_controls::loadRows(levels, kWindow, "Wremena", task_table::LevelsView);
+    levels.onClick = [this] { Wremena_Click(task_table::LevelsView); };
+    ListBox& kinds = Wremena.add(task_table::KindsView, surface(), ListBox::Order::Sorted);
     kinds.move(100, 1080, 7260, 915);
     kinds.setToolTip(QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
-    lesson_controls::loadRows(kinds, kWindow, "Wremena", kKinds);
-    kinds.onClick = [this] { Wremena_Click(kKinds); };
+    lesson_controls::loadRows(kinds, kWindow, "Wremena", task_table::KindsView);
+    kinds.onClick = [this] { Wremena_Click(task_table::KindsView); };
 
     kept.list(glos_All, 0, kWindow, "glos_All");
     for (int i = 0; i <= 23; ++i)
@@ -47,21 +45,22 @@ void Vesno_Glos::Form_Load() {
 
 void Vesno_Glos::Apply_list_switches() {
     const Vesno_n& tasks = m_program.vesno_n();
-    if (tasks.Fn_Switch(8) < 1)
-        Wremena[kLevels].setEnabled(false);
-    if (tasks.Fn_Switch(26) < 1)
-        Wremena[kKinds].setEnabled(false);
+    if (tasks.Fn_Switch(Switch::LevelsList) < 1)
+        Wremena[task_table::LevelsView].setEnabled(false);
+    if (tasks.Fn_Switch(Switch::KindsList) < 1)
+        Wremena[task_table::KindsView].setEnabled(false);
 }
 
 void Vesno_Glos::Wremena_Click(int Index) {
     ListBox& clicked = Wremena[Index];
     const int a = clicked.listIndex();
     const QString s = clicked.list(a);
-    Wremena[Index == kLevels ? kKinds : kLevels].setListIndex(-1);
+    Wremena[Index == task_table::LevelsView ? task_table::KindsView : task_table::LevelsView]
+        .setListIndex(-1);
     clicked.setListIndex(a);
     // Every line ends with its task number, of at most two digits.
     const int c = static_cast<int>(numbers::read(s.right(2))) - 1;
-    m_program.vesno().List_Ve[1].setList(2, numbers::plain(c));
+    m_program.vesno().List_Ve[1].setList(choice_list::RunningTask, numbers::plain(c));
     // Deleted once this handler has returned; the task list's click below may already
     // load the viewer's tables again.
     m_program.unloadVesno_Glos();

@@ -13,9 +13,6 @@
 
 namespace {
 constexpr const char* kWindow = "Vesno_Zad";
-// Rows of the lesson window's choice list that keep the chosen size.
-constexpr int kChosenSize = 4;
-constexpr int kChosenSizeRow = 5;
 } // namespace
 
 Vesno_Zad::Vesno_Zad(Program& program)
@@ -66,15 +63,16 @@ void Vesno_Zad::List_font_Click() {
     const QString s = List_font.list(i);
     Obsho_Pole.setFontSize(numbers::read(s));
     ListBox& choices = m_program.vesno().List_Ve[1];
-    choices.setList(kChosenSize, s);
-    choices.setList(kChosenSizeRow, numbers::plain(i));
+    choices.setList(choice_list::FocusSize, s);
+    choices.setList(choice_list::FocusSizeRow, numbers::plain(i));
 }
 
 void Vesno_Zad::Show_text(const QString& text, bool readOnly) {
     Obsho_Pole.setLocked(readOnly);
     Obsho_Pole.setText(text);
     const ListBox& choices = m_program.vesno().List_Ve[1];
-    List_font.setListIndex(static_cast<int>(numbers::read(choices.list(kChosenSizeRow))));
+    List_font.setListIndex(
+        static_cast<int>(numbers::read(choices.list(choice_list::FocusSizeRow))));
     showModeless();
 }
 

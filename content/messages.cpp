@@ -5,10 +5,10 @@
 namespace messages {
 namespace {
 
-constexpr int kCriticalOk = 16;
-constexpr int kPlainOk = 256;
-constexpr int kYesNoDefaultNo = 260;
-constexpr int kCriticalOkSecondDefault = 272;
+using message_box::kCriticalOk;
+using message_box::kCriticalOkSecondDefault;
+using message_box::kPlainOk;
+using message_box::kYesNoDefaultNo;
 
 struct Entry {
     quint8 code;
@@ -66,11 +66,12 @@ Message find(Catalogue catalogue, quint8 code) {
     return {{}, 0};
 }
 
-QString ask(Catalogue catalogue, quint8 code) {
+message_box::Answer ask(Catalogue catalogue, quint8 code) {
     const Message message = find(catalogue, code);
     const auto answer =
         message_box::show(kTitle, message.lines.join(QLatin1String("\r\n")), message.style);
-    return answer == message_box::Answer::Yes ? QStringLiteral("Yes") : QStringLiteral("No");
+    // An OK box answers as a No would: nothing was agreed to.
+    return answer == message_box::Answer::Yes ? message_box::Answer::Yes : message_box::Answer::No;
 }
 
 } // namespace messages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/message_box.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ inline const QString kTitle = QStringLiteral("Електронен урок");
 // The message of a code; a code that the catalogue lacks gives an empty OK box.
 Message find(Catalogue catalogue, quint8 code);
 
-// Shows the message and gives the answer: "Yes" for the Yes button, otherwise "No".
-QString ask(Catalogue catalogue, quint8 code);
+// Shows the message and gives the answer: Yes for the Yes button, otherwise No.
+message_box::Answer ask(Catalogue catalogue, quint8 code);
 
 } // namespace messages

@@ -3,7 +3,7 @@
 
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
-#include "settings/lesson_facts.h"
+#include "content/lesson_facts.h"
 
 #include <cstddef>
 #include <cstdint>

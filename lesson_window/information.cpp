@@ -1,8 +1,8 @@
 // Background texts, the authors' texts and the full-size view of the shown picture.
 #include "app/program.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 #include "app/program.h"
 #include "appearance/vesno_glos.h"
 #include "content/numbers.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ void Vesno::showPlanPicture(double number) {
 
 void Vesno::List_Ve_Click(int /*Index*/) {
     // 1. The learning material may be closed.
-    if (Read_switch(10) < 1)
+    if (Read_switch(Switch::Plan) < 1)
         return;
 
     // 2. The chosen point by its place in the shown list
@@ -85,10 +85,10 @@ void Vesno::List_Ve_Click(int /*Index*/) {
 
     // 6. Its countdown, unless its time has run out already
     if (Point_done[k] == 0) {
-        double t =
-            Read_switch(18) < 1
-                ? numbers::roundHalfEven(numbers::read(m_program.vesno_glos().Wremena[2].list(k)))
-                : Point_time[k];
+        double t = Read_switch(Switch::ResumePoint) < 1
+                       ? numbers::roundHalfEven(numbers::read(
+                             m_program.vesno_glos().Wremena[task_table::ViewingTimes].list(k)))
+                       : Point_time[k];
         // A point shorter than a second still runs for one, so that it can be covered and
         // the time ribbon's step is never divided by zero.
         t = std::clamp(t, 1.0, 32767.0);
@@ -98,6 +98,6 @@ void Vesno::List_Ve_Click(int /*Index*/) {
     }
 
     // 7. The plan stays locked until the point is covered.
-    if (Read_switch(17) < 1)
+    if (Read_switch(Switch::PlanDuringPoint) < 1)
         List_Ve[0].setEnabled(false);
 }

@@ -36,7 +36,7 @@ void Vesno::Point_tick() {
         Stop_point_timing();
         return;
     }
-    if (Point_time[k] > 0 && Read_switch(13) >= 1) {
+    if (Point_time[k] > 0 && Read_switch(Switch::TimeRibbon) >= 1) {
         Shape_Lenta[kRest].setVisible(true);
         Shape_Lenta[kFill].setVisible(true);
         mnu_Wyprosi.setEnabled(false);
@@ -59,7 +59,7 @@ void Vesno::Point_tick() {
         --Point_done[0];
         if (Point_done[0] == 0)
             mnu_Wyprosi.setEnabled(true);
-        if (Read_switch(16) >= 1)
+        if (Read_switch(Switch::TasksAnyTime) >= 1)
             mnu_Wyprosi.setEnabled(true);
         Advance_plan_ribbon();
     }
@@ -82,7 +82,7 @@ void Vesno::Reset_time_ribbon(int s) {
 void Vesno::Advance_plan_ribbon() {
     Shape& uncovered = Shape_Lenta[kUncovered];
     Shape& covered = Shape_Lenta[kCovered];
-    if (Read_switch(19) < 1) {
+    if (Read_switch(Switch::PlanRibbon) < 1) {
         uncovered.setVisible(false);
         covered.setVisible(false);
         return;

@@ -6,7 +6,7 @@
 #include "content/lesson_controls.h"
 #include "content/messages.h"
 #include "content/numbers.h"
-#include "content/vesno_dis.h"
+#include "lesson_window/vesno_dis.h"
 #include "platform/drive_type.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
@@ -242,7 +242,7 @@ void Vesno::Form_Load() {
     Apply_access_rules();
 
     // 7. Plan timing tables
-    const ListBox& viewingTimes = m_program.vesno_glos().Wremena[2];
+    const ListBox& viewingTimes = m_program.vesno_glos().Wremena[task_table::ViewingTimes];
     Point_time[0] = 0;
     for (int k = 1; k <= Plan_count; ++k) {
         Point_done[k] = 0;
@@ -252,7 +252,7 @@ void Vesno::Form_Load() {
     Point_done[0] = static_cast<quint8>(shownPointCount());
 
     // 8. "Задачи/Речник" waits for the plan unless switch 16 opens it.
-    if (Read_switch(16) < 1)
+    if (Read_switch(Switch::TasksAnyTime) < 1)
         mnu_Wyprosi.setEnabled(false);
 
     // 9. Caption: topic, version and release date
@@ -268,7 +268,7 @@ void Vesno::Form_Load() {
     Fill_plan();
 
     // 13. No task's countdown runs yet.
-    List_Ve[1].setList(2, QStringLiteral("0"));
+    List_Ve[1].setList(choice_list::RunningTask, QStringLiteral("0"));
 
     // The student starts with the plan, and the arrow keys choose its points. No text
     // box has the caret yet, so an untouched lesson costs no caret blinking.
@@ -277,10 +277,10 @@ void Vesno::Form_Load() {
 }
 
 void Vesno::composeCaption() {
-    const double version = numbers::read(List_Ve[3].list(3)) / 100.0;
+    const double version = numbers::read(List_Ve[3].list(identity_list::Version)) / 100.0;
     setCaption(kDesignCaption + QLatin1Char(' ') + m_program.vesno_dis().Plan_Vesno[0].list(0) +
                QStringLiteral("  Версия ") + numbers::withSignBlank(version) +
-               QStringLiteral(" от ") + List_Ve[3].list(10));
+               QStringLiteral(" от ") + List_Ve[3].list(identity_list::Date));
 }
 
 bool Vesno::Form_QueryClose() {
@@ -290,18 +290,19 @@ bool Vesno::Form_QueryClose() {
 }
 
 void Vesno::Izhod_Click() {
-    if (Greska_Otgowor1(2) == QLatin1String("Yes")) {
+    if (Greska_Otgowor1(2) == message_box::Answer::Yes) {
         Write_exit_summary();
         End_program();
     }
 }
 
 void Vesno::Write_exit_summary() {
-    if (Read_switch(12) < 1)
+    if (Read_switch(Switch::ExitSummary) < 1)
         return;
     if (!onRemovableOrFixedDrive(Current_drive_type()))
         return;
-    const QString name = Read_switch(31) == 1 ? kSummaryNameScrambled : kSummaryNamePlain;
+    const QString name =
+        Read_switch(Switch::ScrambledTexts) == 1 ? kSummaryNameScrambled : kSummaryNamePlain;
 
     text_file::Writer summary(name);
     summary.writeLine(QStringLiteral("Има въведен текст по следните задачи:"));
@@ -319,7 +320,7 @@ void Vesno::Write_exit_summary() {
                                          "Проверете дали папката позволява запис и има "
                                          "свободно място.")
                               .arg(name),
-                          16);
+                          message_box::kCriticalOk);
 }
 
 void Vesno::End_program() { m_program.end(); }
@@ -332,12 +333,12 @@ int Vesno::ReportFileStatus(const QString& filespec) const {
     return files::exists(filespec) ? 1 : 0;
 }
 
-QString Vesno::Greska_Otgowor1(quint8 Ot_kyde) {
+message_box::Answer Vesno::Greska_Otgowor1(quint8 Ot_kyde) {
     return messages::ask(messages::Catalogue::LessonWindow, Ot_kyde);
 }
 
 // Both windows read the switches from the same list, in the same way.
-int Vesno::Read_switch(int k) { return m_program.vesno_n().Fn_Switch(k); }
+int Vesno::Read_switch(Switch k) { return m_program.vesno_n().Fn_Switch(k); }
 
 // Hands the student over to the tasks window; only one of the two countdowns runs.
 void Vesno::mnu_Wyprosi_Click() {
@@ -348,7 +349,7 @@ void Vesno::mnu_Wyprosi_Click() {
     if (tasks.List_Vn[1].listIndex() < 0) {
         // Runs the task choice, which shows the first task.
         tasks.List_Vn[1].setListIndex(0);
-        List_Ve[1].setList(2, QString::number(tasks.List_Vn[1].listIndex()));
+        List_Ve[1].setList(choice_list::RunningTask, QString::number(tasks.List_Vn[1].listIndex()));
     }
     tasks.showModeless();
 }

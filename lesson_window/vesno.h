@@ -1,11 +1,14 @@
 #pragma once
 
 #include "content/configuration_record.h"
+#include "content/switches.h"
+#include "content/table_rows.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/menu_item.h"
+#include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/shape.h"
 #include "ui/text_box.h"
@@ -50,8 +53,8 @@ class Vesno : public Form {
     void End_program();
     quint8 Current_drive_type() const;
     int ReportFileStatus(const QString& filespec) const;
-    QString Greska_Otgowor1(quint8 Ot_kyde);
-    int Read_switch(int k);
+    message_box::Answer Greska_Otgowor1(quint8 Ot_kyde);
+    int Read_switch(Switch k);
 
     // The configuration file
     void Load_configuration();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
+    libgtest-dev
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/lesson_facts.h"
+#include "content/lesson_facts.h"
 #include "settings/settings_request.h"
 
 #include <QString>

@@ -62,44 +62,44 @@ QString switchDescription(int k) {
     return QString::fromUtf8(kDescriptions[k - 1]);
 }
 
-bool switchOnWhenOpen(int k) { return switchIsUsed(k) && k != kScrambledTextsSwitch; }
+// The scrambled-texts switch must tell the truth about the lesson, so no preset turns it on.
+bool switchOnWhenOpen(int k) { return switchIsUsed(k) && switchAt(k) != Switch::ScrambledTexts; }
 
 SwitchGroup switchGroup(int k) {
-    switch (k) {
-    case 1:
-    case 3:
-    case 5:
-    case 6:
-    case 25:
+    switch (switchAt(k)) {
+    case Switch::TaskList:
+    case Switch::Clock:
+    case Switch::Hints:
+    case Switch::Solutions:
+    case Switch::DifficultyQuestion:
         return SwitchGroup::Tasks;
-    case 4:
+    case Switch::Glossary:
         return SwitchGroup::Glossary;
-    case 10:
-    case 13:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
+    case Switch::Plan:
+    case Switch::TimeRibbon:
+    case Switch::TasksAnyTime:
+    case Switch::PlanDuringPoint:
+    case Switch::ResumePoint:
+    case Switch::PlanRibbon:
         return SwitchGroup::Plan;
-    case 9:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    case Switch::ExtraMaterial:
+    case Switch::InformationItems4And6:
+    case Switch::InformationItems5And7:
+    case Switch::InformationItems6And8:
+    case Switch::InformationItems7And9:
         return SwitchGroup::Information;
-    case 11:
-    case 12:
-    case 15:
-    case 31:
+    case Switch::SaveSolutionOnly:
+    case Switch::ExitSummary:
+    case Switch::SaveConditionAndAnswer:
+    case Switch::ScrambledTexts:
         return SwitchGroup::Files;
-    case 7:
-    case 8:
-    case 24:
-    case 26:
+    case Switch::ColourEditor:
+    case Switch::LevelsList:
+    case Switch::FocusViews:
+    case Switch::KindsList:
         return SwitchGroup::Views;
-    default:
-        return SwitchGroup::Unused;
     }
+    return SwitchGroup::Unused;
 }
 
 QString switchGroupTitle(SwitchGroup group) {

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "content/switches.h"
+
 #include <QString>
 
-// The forty switches of record 1 and what each one governs in this program.
-constexpr int kSwitchCount = 40;
+// What each of the forty switches of record 1 governs, in the teacher's words.
 
 // Whether the player acts on switch k (1..40) at all.
 bool switchIsUsed(int k);
 
 // What switch k does when it is on, in a few words; "не се използва" for an unused one.
 QString switchDescription(int k);
-
-// Says that the lesson's task texts are stored scrambled; it must tell the truth.
-constexpr int kScrambledTextsSwitch = 31;
 
 // Whether the "open" preset turns switch k on: every used switch but the one that says
 // the task texts are stored scrambled, because the built-in ones are stored plain.

@@ -1,4 +1,4 @@
-#include "settings/lesson_facts.h"
+#include "content/lesson_facts.h"
 #include "settings/settings_tool.h"
 #include "settings/settings_window.h"
 

@@ -1,10 +1,10 @@
 #include "settings/scramble_lesson.h"
 
 #include "content/lesson_data.h"
+#include "content/scrambling.h"
 #include "platform/text_file.h"
 #include "platform/whole_file.h"
 #include "settings/settings_tool.h"
-#include "tasks_window/scrambling.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -39,7 +39,7 @@ void applyPreset(SettingsRequest& request, Preset preset, const LessonFacts& les
     for (int k = 1; k <= kSwitchCount; ++k)
         request.switches[k - 1] = preset != Preset::Closed && switchOnWhenOpen(k) ? 1 : 0;
     // The texts are readable only when switch 31 says how the lesson stores them.
-    request.switches[kScrambledTextsSwitch - 1] = lesson.textsScrambled ? 1 : 0;
+    request.switches[switchNumber(Switch::ScrambledTexts) - 1] = lesson.textsScrambled ? 1 : 0;
     if (preset == Preset::Classroom)
         applyClassroomTimes(request);
 }
@@ -104,7 +104,7 @@ QString requestProblem(const LessonFacts& lesson, const SettingsRequest& request
     }
 
     // The player reads the texts as the switch says; a wrong answer garbles every task.
-    const bool saysScrambled = request.switches[kScrambledTextsSwitch - 1] == 1;
+    const bool saysScrambled = request.switches[switchNumber(Switch::ScrambledTexts) - 1] == 1;
     if (saysScrambled && !lesson.textsScrambled)
         return QStringLiteral("Ключ 31 не може да се включи: текстовете на задачите в този урок "
                               "са записани некодирани и урокът би ги показал като безсмислени "

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/configuration_check.h"
-#include "settings/lesson_facts.h"
+#include "content/lesson_facts.h"
 #include "settings/lesson_switches.h"
 
 #include <QDate>

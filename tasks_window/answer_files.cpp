@@ -2,15 +2,12 @@
 // solution, written to the task's text file in the lesson folder.
 #include "app/program.h"
 #include "content/messages.h"
-#include "content/vesno_gra.h"
+#include "lesson_window/vesno_gra.h"
 #include "platform/text_file.h"
 #include "tasks_window/vesno_n.h"
 #include "ui/message_box.h"
 
 namespace {
-
-constexpr int kCriticalOk = 16;
-constexpr int kPlainOk = 256;
 
 // Task 3 gives "03", task 12 "12", task 123 "23", no task "00".
 QString twoDigits(int task) {
@@ -56,7 +53,7 @@ void Vesno_n::WriteAnswerFile(int mode) {
                                          "Проверете дали папката позволява запис и има "
                                          "свободно място, и запишете отново.")
                               .arg(AnswerFileName, reason),
-                          kCriticalOk);
+                          message_box::kCriticalOk);
         return;
     }
     // The teachers' machines read Windows-1251; say what it could not hold.
@@ -69,6 +66,6 @@ void Vesno_n::WriteAnswerFile(int mode) {
                           QStringLiteral("Файлът „%1“ е записан, но тези знаци не могат да "
                                          "се запишат в него и са заменени с „?“:\r\n%2")
                               .arg(AnswerFileName, shown.join(QLatin1Char(' '))),
-                          kPlainOk);
+                          message_box::kPlainOk);
     }
 }

@@ -4,8 +4,8 @@
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
 #include "content/numbers.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 
 #include <algorithm>
@@ -15,16 +15,13 @@ namespace {
 
 constexpr quint8 kChangeTask = 2;
 constexpr quint8 kDifficultTask = 3;
-constexpr int kDifficultyQuestionSwitch = 25;
-constexpr int kChoiceTerm = 1;
-constexpr int kChoiceRunningTask = 2;
 
 } // namespace
 
 void Vesno_n::List_Vn_Click(int Index) {
     ListBox& choices = m_program.vesno().List_Ve[1];
     if (Index == 0) {
-        choices.setList(kChoiceTerm, QString::number(List_Vn[0].listIndex()));
+        choices.setList(choice_list::Term, QString::number(List_Vn[0].listIndex()));
         const QString chosen = List_Vn[0].list(List_Vn[0].listIndex());
         Vesno_Glos& glos = m_program.vesno_glos();
         const ListBox& names = glos.glos_All[0];
@@ -48,10 +45,10 @@ void Vesno_n::List_Vn_Click(int Index) {
     if (d < 1) {
         List_Vn[1].setListIndex(0);
         CurrentTask = 1;
-        choices.setList(kChoiceRunningTask, QStringLiteral("1"));
+        choices.setList(choice_list::RunningTask, QStringLiteral("1"));
     }
     const int t = selectedTask();
-    if (numbers::read(m_program.vesno_glos().Wremena[1].list(t)) > 0)
+    if (numbers::read(m_program.vesno_glos().Wremena[task_table::Seconds].list(t)) > 0)
         Text_Vn[0].setLocked(false);
     ShowTask();
 }
@@ -60,7 +57,7 @@ int Vesno_n::ConfirmTaskChange() {
     // The countdown stands still while the student decides.
     Timer_n.setEnabled(false);
     int d = 1;
-    if (Greska_Otgowor2(kChangeTask) != QLatin1String("Yes")) {
+    if (Greska_Otgowor2(kChangeTask) != message_box::Answer::Yes) {
         d = CurrentTask < 1 ? 0 : CurrentTask - 1;
         // Selects the shown task again, whose click shows it anew.
         List_Vn[1].setListIndex(d);
@@ -72,8 +69,9 @@ int Vesno_n::ConfirmTaskChange() {
 void Vesno_n::ShowTask() {
     const int t = selectedTask();
     Vesno_Glos& glos = m_program.vesno_glos();
-    if (numbers::read(glos.Wremena[4].list(t)) > 1 && Fn_Switch(kDifficultyQuestionSwitch) > 0 &&
-        Greska_Otgowor2(kDifficultTask) != QLatin1String("Yes")) {
+    if (numbers::read(glos.Wremena[task_table::Level].list(t)) > 1 &&
+        Fn_Switch(Switch::DifficultyQuestion) > 0 &&
+        Greska_Otgowor2(kDifficultTask) != message_box::Answer::Yes) {
         List_Vn[1].setListIndex(CurrentTask - 1);
         return;
     }
@@ -81,12 +79,12 @@ void Vesno_n::ShowTask() {
     List_Vn[3].setList(CurrentTask, Text_Vn[0].text());
 
     ListBox& choices = m_program.vesno().List_Ve[1];
-    if (numbers::read(choices.list(kChoiceRunningTask)) != t) {
+    if (numbers::read(choices.list(choice_list::RunningTask)) != t) {
         Chasownik_Label[0].setCaption(QString());
         LoadTaskTime(1);
     }
     CurrentTask = static_cast<qint16>(t);
-    choices.setList(kChoiceRunningTask, QString::number(t));
+    choices.setList(choice_list::RunningTask, QString::number(t));
 
     for (int box = 2; box <= 4; ++box)
         Text_Vn[box].setText(QString());

@@ -3,13 +3,12 @@
 #include "app/program.h"
 #include "appearance/vesno_zad.h"
 #include "content/numbers.h"
+#include "content/scrambling.h"
 #include "platform/text_file.h"
-#include "tasks_window/scrambling.h"
 #include "tasks_window/vesno_n.h"
 
 namespace {
 
-constexpr int kScrambledTextsSwitch = 31;
 const QString kLineBreak = QStringLiteral("\r\n");
 
 } // namespace
@@ -20,7 +19,7 @@ void Vesno_n::ShowHint() {
         return;
     const int t = selectedTask();
     const Vesno_Zad& zad = m_program.vesno_zad();
-    const int row = Fn_Switch(kScrambledTextsSwitch) > 0 ? 1 : 0;
+    const int row = Fn_Switch(Switch::ScrambledTexts) > 0 ? 1 : 0;
     const QString hint = zad.Uslowie_L.contains(t) ? zad.Uslowie_L[t].list(row) : QString();
     Text_Vn[4].setText(QStringLiteral("Имате достъп до допълнително упътване за въпроса") +
                        kLineBreak + kLineBreak + Fn_Decrypt(hint));
@@ -49,7 +48,7 @@ QString Vesno_n::taskRows(int t, int first, int end) const {
 }
 
 QString Vesno_n::Fn_Decrypt(const QString& Tekst_za_dekodirane) const {
-    if (Fn_Switch(kScrambledTextsSwitch) < 1)
+    if (Fn_Switch(Switch::ScrambledTexts) < 1)
         return Tekst_za_dekodirane;
     return text_file::fromWindows1251(
         scrambling::descramble(text_file::toWindows1251(Tekst_za_dekodirane)));

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kHintsSwitch = 5;
-constexpr int kSolutionsSwitch = 6;
 constexpr double kTick = 0.1;
 
 // A level-2 task runs ten times, a level-3 task a thousand times its listed seconds.
@@ -29,11 +27,11 @@ double timeMultiplier(double level) {
 void Vesno_n::LoadTaskTime(int mode) {
     const int t = selectedTask();
     Vesno_Glos& glos = m_program.vesno_glos();
-    const double m = timeMultiplier(numbers::read(glos.Wremena[4].list(t)));
+    const double m = timeMultiplier(numbers::read(glos.Wremena[task_table::Level].list(t)));
     if (mode == 1)
-        RemainingTime = m * numbers::read(glos.Wremena[1].list(t));
+        RemainingTime = m * numbers::read(glos.Wremena[task_table::Seconds].list(t));
     else if (mode == 2)
-        HintDelay = m * numbers::read(glos.Wremena[0].list(t));
+        HintDelay = m * numbers::read(glos.Wremena[task_table::HintDelay].list(t));
 }
 
 void Vesno_n::Timer_n_Timer() {
@@ -59,10 +57,11 @@ void Vesno_n::Timer_n_Timer() {
         LoadTaskTime(2);
         // The listed time against the multiplied remaining time, as the lesson counts it.
         Vesno_Glos& glos = m_program.vesno_glos();
-        const double elapsed = numbers::read(glos.Wremena[1].list(t)) - RemainingTime;
-        if (elapsed - HintDelay > -1 && Fn_Switch(kHintsSwitch) > 0) {
+        const double elapsed =
+            numbers::read(glos.Wremena[task_table::Seconds].list(t)) - RemainingTime;
+        if (elapsed - HintDelay > -1 && Fn_Switch(Switch::Hints) > 0) {
             ShowHint();
-            glos.Wremena[0].setList(t, QStringLiteral("0"));
+            glos.Wremena[task_table::HintDelay].setList(t, QStringLiteral("0"));
         }
         return;
     }
@@ -74,14 +73,14 @@ void Vesno_n::TimeUp() {
     const int t = selectedTask();
     Vesno_Glos& glos = m_program.vesno_glos();
     // The task stays over for the rest of the run.
-    glos.Wremena[1].setList(t, QStringLiteral("0"));
-    glos.Wremena[0].setList(t, QStringLiteral("0"));
+    glos.Wremena[task_table::Seconds].setList(t, QStringLiteral("0"));
+    glos.Wremena[task_table::HintDelay].setList(t, QStringLiteral("0"));
     ShowSolutionWhereAllowed();
 }
 
 void Vesno_n::ShowSolutionWhereAllowed() {
     // The teacher's switch holds on every path that would show a solution.
-    if (Fn_Switch(kSolutionsSwitch) < 1 && selectedTask() > 1) {
+    if (Fn_Switch(Switch::Solutions) < 1 && selectedTask() > 1) {
         Text_Vn[3].setText(kNoSolutionAccess);
         return;
     }

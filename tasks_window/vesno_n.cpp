@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kWindow = "Vesno_n";
 // The back colour of the text box that has the focus.
 const quint32 kFocusedBoxColor = colors::rgb(125, 110, 105);
-constexpr int kSaveConditionAndAnswerSwitch = 15;
 } // namespace
 
 const QString Vesno_n::kNoSolutionAccess =
@@ -98,7 +97,7 @@ void Vesno_n::Form_Load() {
     if (List_Vn[1].listIndex() < 1) {
         CurrentTask = 1;
         Vesno_Glos& glos = m_program.vesno_glos();
-        for (int j = 0; j <= 1; ++j)
+        for (const int j : {task_table::HintDelay, task_table::Seconds})
             glos.Wremena[j].setList(0, glos.Wremena[j].list(1));
         RemainingTime = 10;
         Text_Vn[0].setLocked(false);
@@ -107,7 +106,7 @@ void Vesno_n::Form_Load() {
     Text_Vn_GotFocus(2);
     // 3. The window loads before the configuration is read, so this reads 0 here; the
     //    access rules set the item's state from the configuration afterwards.
-    if (Fn_Switch(kSaveConditionAndAnswerSwitch) < 1)
+    if (Fn_Switch(Switch::SaveConditionAndAnswer) < 1)
         mnu_ZapReshen[1].setEnabled(false);
 }
 
@@ -126,7 +125,7 @@ void Vesno_n::mnu_IzhodN_Click() {
     answers.setList(selectedTask(), Text_Vn[0].text());
     // The position, not the task number: choosing the same task later restarts its time.
     ListBox& choices = m_program.vesno().List_Ve[1];
-    choices.setList(2, QString::number(List_Vn[1].listIndex()));
+    choices.setList(choice_list::RunningTask, QString::number(List_Vn[1].listIndex()));
     Timer_n.setEnabled(false);
     Vesno& lesson = m_program.vesno();
     lesson.Timer1.setEnabled(true);
@@ -143,10 +142,10 @@ bool Vesno_n::Form_QueryClose() {
 
 int Vesno_n::selectedTask() const { return List_Vn[1].listIndex() + 1; }
 
-int Vesno_n::Fn_Switch(int k) const {
-    return static_cast<int>(numbers::read(List_Vn[4].list(k).left(1)));
+int Vesno_n::Fn_Switch(Switch k) const {
+    return static_cast<int>(numbers::read(List_Vn[4].list(switchNumber(k)).left(1)));
 }
 
-QString Vesno_n::Greska_Otgowor2(quint8 Ot_kyde) {
+message_box::Answer Vesno_n::Greska_Otgowor2(quint8 Ot_kyde) {
     return messages::ask(messages::Catalogue::TasksWindow, Ot_kyde);
 }

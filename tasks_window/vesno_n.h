@@ -1,10 +1,12 @@
 #pragma once
 
+#include "content/switches.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/menu_item.h"
+#include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/text_box.h"
 #include "ui/timer.h"
@@ -35,8 +37,8 @@ class Vesno_n : public Form {
 
     // Lifecycle, focus colouring and the return to the lesson
     void Form_Load();
-    int Fn_Switch(int k) const;
-    QString Greska_Otgowor2(quint8 Ot_kyde);
+    int Fn_Switch(Switch k) const;
+    message_box::Answer Greska_Otgowor2(quint8 Ot_kyde);
     void Text_Vn_GotFocus(int Index);
     void mnu_IzhodN_Click();
 

@@ -3,7 +3,7 @@
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
 #include "content/numbers.h"
-#include "content/vesno_gra.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 
 namespace {
@@ -65,15 +65,16 @@ void Vesno_n::mnu_Pylen_Ekran_Click() {
 
 void Vesno_n::mnu_Tip_Wid_Click() {
     Vesno_Glos& viewer = m_program.vesno_glos();
-    ListBox& levels = viewer.Wremena[3];
-    ListBox& kinds = viewer.Wremena[5];
+    ListBox& levels = viewer.Wremena[task_table::LevelsView];
+    ListBox& kinds = viewer.Wremena[task_table::KindsView];
     levels.clear();
     kinds.clear();
     const int n = List_Vn[1].listCount();
     for (int i = 1; i <= n; ++i) {
         const QString task = QStringLiteral(" за задача ") + numbers::plain(i);
-        levels.addItem(QStringLiteral("Сложност ") + viewer.Wremena[4].list(i) + task);
-        kinds.addItem(viewer.Wremena[6].list(i) + task);
+        levels.addItem(QStringLiteral("Сложност ") + viewer.Wremena[task_table::Level].list(i) +
+                       task);
+        kinds.addItem(viewer.Wremena[task_table::Kind].list(i) + task);
     }
     levels.setListIndex(-1);
     kinds.setListIndex(-1);

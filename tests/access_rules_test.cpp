@@ -1,6 +1,6 @@
 #include "appearance/vesno_glos.h"
-#include "content/vesno_dis.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/configuration_builder.h"
 #include "tests/support/lesson_fixture.h"

@@ -1,6 +1,6 @@
 // The "Запис" commands: the task's file in Windows-1251 with CR LF, replaced whole or
 // not at all.
-#include "content/vesno_gra.h"
+#include "lesson_window/vesno_gra.h"
 #include "platform/text_file.h"
 #include "tests/support/tasks_window_fixture.h"
 

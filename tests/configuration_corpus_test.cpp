@@ -1,7 +1,7 @@
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
+#include "content/lesson_facts.h"
 #include "lesson_window/vesno.h"
-#include "settings/lesson_facts.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/lesson_fixture.h"
 
@@ -81,7 +81,7 @@ TEST_F(ConfigurationCorpusThroughTheLesson, EverySeedOpensTheLessonWithTheRightM
             EXPECT_EQ(messages.asked().front().text.section(QStringLiteral("\r\n"), 0, 0), expected)
                 << label;
             for (int k = 1; k <= 40; ++k)
-                EXPECT_EQ(fresh.vesno().Read_switch(k), 0) << label << " switch " << k;
+                EXPECT_EQ(fresh.vesno().Read_switch(switchAt(k)), 0) << label << " switch " << k;
         }
     }
 }

@@ -27,7 +27,7 @@ class ConfigurationReader : public LessonFixture {
     void expectNothingApplied() {
         Vesno& lesson = program.vesno();
         for (int k = 1; k <= 40; ++k)
-            EXPECT_EQ(lesson.Read_switch(k), 0) << k;
+            EXPECT_EQ(lesson.Read_switch(switchAt(k)), 0) << k;
         EXPECT_EQ(program.vesno_n().List_Vn[1].listCount(), 0);
         EXPECT_EQ(program.vesno_zad().Uslowie_L[0].listCount(), 23);
         EXPECT_EQ(program.vesno_glos().Wremena[2].list(1), "10");
@@ -50,7 +50,7 @@ TEST_F(ConfigurationReader, AFileOfAnotherSizeIsReportedAsBroken) {
         messages.forget();
         fresh.vesno();
         EXPECT_EQ(askedCodes(), QStringList{"3"}) << size;
-        EXPECT_EQ(fresh.vesno().Read_switch(1), 0) << size;
+        EXPECT_EQ(fresh.vesno().Read_switch(Switch::TaskList), 0) << size;
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(ConfigurationReader, AFileOfAnotherLessonAppliesNothing) {
         messages.forget();
         Vesno& lesson = fresh.vesno();
         EXPECT_EQ(askedCodes(), QStringList{"1"}) << code;
-        EXPECT_EQ(lesson.Read_switch(1), 0) << code;
+        EXPECT_EQ(lesson.Read_switch(Switch::TaskList), 0) << code;
         EXPECT_EQ(lesson.List_Ve[3].list(1), QString::fromUtf8(code));
         EXPECT_EQ(fresh.vesno_n().List_Vn[1].listCount(), 0);
     }
@@ -210,7 +210,7 @@ TEST_F(ConfigurationReader, BrokenFilesAreRefusedWholeAndTheLessonOpensLocked) {
         Vesno& lesson = fresh.vesno();
         EXPECT_EQ(askedCodes(), QStringList{"3"}) << c.what;
         for (int k = 1; k <= 40; ++k)
-            EXPECT_EQ(lesson.Read_switch(k), 0) << c.what << " switch " << k;
+            EXPECT_EQ(lesson.Read_switch(switchAt(k)), 0) << c.what << " switch " << k;
         EXPECT_EQ(fresh.vesno_zad().Uslowie_L[0].listCount(), 23) << c.what;
         EXPECT_EQ(fresh.vesno_n().List_Vn[1].listCount(), 0) << c.what;
         EXPECT_TRUE(lesson.caption().endsWith(" .96 от 2009/10/28")) << c.what;
@@ -225,7 +225,7 @@ TEST_F(ConfigurationReader, TheTeachersFileIsOnlyRead) {
     const QByteArray before = readFile("TSRC1.VFG");
     program.vesno();
     EXPECT_TRUE(messages.asked().empty());
-    EXPECT_EQ(program.vesno().Read_switch(1), 1);
+    EXPECT_EQ(program.vesno().Read_switch(Switch::TaskList), 1);
     const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     EXPECT_FALSE(QFile::permissions(path) & writable);
     EXPECT_EQ(readFile("TSRC1.VFG"), before);

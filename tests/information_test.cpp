@@ -1,6 +1,6 @@
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "tests/support/lesson_window_fixture.h"
 
 #include <QPixmap>

@@ -1,8 +1,8 @@
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
 #include "content/numbers.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "tests/support/lesson_fixture.h"
 
 #include <QDirIterator>

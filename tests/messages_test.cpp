@@ -81,7 +81,7 @@ const Expected kCatalogues[] = {
 
 class MessagesTest : public LessonFixture {
   protected:
-    QString ask(messages::Catalogue catalogue, quint8 code) {
+    message_box::Answer ask(messages::Catalogue catalogue, quint8 code) {
         return catalogue == messages::Catalogue::LessonWindow
                    ? program.vesno().Greska_Otgowor1(code)
                    : program.vesno_n().Greska_Otgowor2(code);
@@ -110,12 +110,12 @@ TEST_F(MessagesTest, OnlyTheYesButtonAnswersYes) {
         SCOPED_TRACE(e.code);
         if (e.buttons == Buttons::YesNo) {
             messages.answer(Answer::Yes);
-            EXPECT_EQ(ask(e.catalogue, static_cast<quint8>(e.code)), "Yes");
+            EXPECT_EQ(ask(e.catalogue, static_cast<quint8>(e.code)), message_box::Answer::Yes);
             messages.answer(Answer::No);
-            EXPECT_EQ(ask(e.catalogue, static_cast<quint8>(e.code)), "No");
+            EXPECT_EQ(ask(e.catalogue, static_cast<quint8>(e.code)), message_box::Answer::No);
         } else {
             messages.answer(Answer::Ok);
-            EXPECT_EQ(ask(e.catalogue, static_cast<quint8>(e.code)), "No");
+            EXPECT_EQ(ask(e.catalogue, static_cast<quint8>(e.code)), message_box::Answer::No);
         }
     }
 }
@@ -132,7 +132,7 @@ TEST_F(MessagesTest, AnUnknownCodeShowsAnEmptyOkBoxAndAnswersNo) {
                    {messages::Catalogue::TasksWindow, 27}};
     for (const auto& u : unknown) {
         messages.forget();
-        EXPECT_EQ(ask(u.catalogue, u.code), "No") << int(u.code);
+        EXPECT_EQ(ask(u.catalogue, u.code), message_box::Answer::No) << int(u.code);
         ASSERT_EQ(messages.asked().size(), 1u);
         EXPECT_TRUE(messages.asked().front().text.isEmpty());
         EXPECT_EQ(messages.asked().front().style.buttons, Buttons::Ok);
@@ -150,7 +150,7 @@ TEST(RealMessageBox, EnterOnTheExitQuestionAnswersNo) {
         EXPECT_EQ(box->buttons().size(), 2);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(messages::ask(messages::Catalogue::LessonWindow, 2), "No");
+    EXPECT_EQ(messages::ask(messages::Catalogue::LessonWindow, 2), message_box::Answer::No);
 }
 
 TEST(RealMessageBox, EnterOnAnOkBoxAnswersNo) {
@@ -161,7 +161,7 @@ TEST(RealMessageBox, EnterOnAnOkBoxAnswersNo) {
         EXPECT_EQ(box->buttons().size(), 1);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(messages::ask(messages::Catalogue::LessonWindow, 3), "No");
+    EXPECT_EQ(messages::ask(messages::Catalogue::LessonWindow, 3), message_box::Answer::No);
 }
 
 } // namespace

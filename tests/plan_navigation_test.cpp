@@ -1,7 +1,7 @@
 #include "appearance/vesno_glos.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/lesson_window_fixture.h"
 

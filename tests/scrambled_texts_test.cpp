@@ -2,8 +2,8 @@
 // hexadecimal rows, and the tasks window reading them back.
 #include "appearance/vesno_zad.h"
 #include "content/lesson_data.h"
+#include "content/scrambling.h"
 #include "platform/text_file.h"
-#include "tasks_window/scrambling.h"
 #include "tests/support/tasks_window_fixture.h"
 
 namespace {

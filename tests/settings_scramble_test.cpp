@@ -2,10 +2,10 @@
 // lesson folder, and switch 31, which must say how the lesson stores its texts.
 #include "content/configuration_record.h"
 #include "content/lesson_data.h"
+#include "content/lesson_facts.h"
+#include "content/scrambling.h"
 #include "platform/text_file.h"
-#include "settings/lesson_facts.h"
 #include "settings/settings_tool.h"
-#include "tasks_window/scrambling.h"
 #include "tests/support/settings_tool_run.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "content/configuration_check.h"
 #include "content/configuration_record.h"
 #include "content/lesson_data.h"
+#include "content/lesson_facts.h"
 #include "platform/whole_file.h"
-#include "settings/lesson_facts.h"
 #include "settings/lesson_switches.h"
 #include "settings/number_text.h"
 #include "settings/settings_tool.h"
@@ -190,7 +190,8 @@ TEST(SettingsSwitches, OpenPresetTurnsOnTheUsedSwitchesButScrambledTexts) {
     for (int k = 1; k <= kSwitchCount; ++k) {
         const bool used = (k == 1) || (k >= 3 && k <= 13) || (k >= 15 && k <= 26) || k == 31;
         EXPECT_EQ(switchIsUsed(k), used) << "switch " << k;
-        EXPECT_EQ(switchOnWhenOpen(k), used && k != 31) << "switch " << k;
+        EXPECT_EQ(switchOnWhenOpen(k), used && switchAt(k) != Switch::ScrambledTexts)
+            << "switch " << k;
         EXPECT_EQ(switchDescription(k) == QStringLiteral("не се използва"), !used)
             << "switch " << k;
     }

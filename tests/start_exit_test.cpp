@@ -1,8 +1,8 @@
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/lesson_fixture.h"
 
@@ -70,7 +70,7 @@ TEST_F(StartTest, ViewingTimesAreRoundedHalfToEven) {
 TEST_F(StartTest, WithoutConfigurationEverySwitchIsOffAndTasksWaitForThePlan) {
     Vesno& window = program.vesno();
     for (int k = 1; k <= 40; ++k)
-        EXPECT_EQ(window.Read_switch(k), 0) << k;
+        EXPECT_EQ(window.Read_switch(switchAt(k)), 0) << k;
     EXPECT_FALSE(window.mnu_Wyprosi.enabled());
 }
 

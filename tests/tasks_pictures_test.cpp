@@ -1,4 +1,4 @@
-#include "content/vesno_gra.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/viewers_fixture.h"
 #include "ui/twips.h"

@@ -2,8 +2,8 @@
 // task countdown with its hint and solution, and the return to the lesson.
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/configuration_builder.h"
 #include "tests/support/tasks_window_fixture.h"

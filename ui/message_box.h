@@ -21,6 +21,14 @@ struct Style {
     static Style fromValue(int value);
 };
 
+// The lesson's style values by name.
+enum StyleValue : int {
+    kCriticalOk = 16,
+    kPlainOk = 256,
+    kYesNoDefaultNo = 260,
+    kCriticalOkSecondDefault = 272,
+};
+
 struct Request {
     QString title;
     QString text;

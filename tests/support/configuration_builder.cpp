@@ -1,7 +1,7 @@
 #include "tests/support/configuration_builder.h"
 
+#include "content/lesson_facts.h"
 #include "settings/configuration_encoding.h"
-#include "settings/lesson_facts.h"
 
 #include <QDir>
 #include <QFile>

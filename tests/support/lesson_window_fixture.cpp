@@ -1,9 +1,9 @@
 #include "tests/support/lesson_window_fixture.h"
 
 #include "appearance/vesno_glos.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "tests/support/configuration_builder.h"
 
 Vesno& LessonWindowFixture::open(const Lesson& lesson) {

@@ -1,4 +1,4 @@
-#include "tasks_window/scrambling.h"
+#include "content/scrambling.h"
 
 namespace scrambling {
 

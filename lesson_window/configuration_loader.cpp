@@ -5,9 +5,9 @@
 #include "appearance/vesno_zad.h"
 #include "content/configuration_check.h"
 #include "content/numbers.h"
-#include "content/vesno_dis.h"
-#include "content/vesno_gra.h"
 #include "lesson_window/vesno.h"
+#include "lesson_window/vesno_dis.h"
+#include "lesson_window/vesno_gra.h"
 #include "platform/files.h"
 #include "tasks_window/vesno_n.h"
 
@@ -54,7 +54,7 @@ void Vesno::Load_configuration() {
     }
 
     m_recordBuffer = *decodeRecordOfFile(bytes, kLessonCodeRecord);
-    List_Ve[3].setList(1, Decode_name_field());
+    List_Ve[3].setList(identity_list::Name, Decode_name_field());
     if (verdict == ConfigurationVerdict::ForeignLesson) {
         Greska_Otgowor1(kNoConfiguration);
         return;
@@ -94,7 +94,7 @@ void Vesno::Apply_record(int k) {
     }
     case 2: {
         for (int j = 0; j < kRecordValueCount && j < n; ++j)
-            glos.Wremena[4].setList(j + 1, numbers::plain(v[j] % 10));
+            glos.Wremena[task_table::Level].setList(j + 1, numbers::plain(v[j] % 10));
         labels.setList(0, numbers::plain(c));
         ListBox& offered = tasks.List_Vn[1];
         offered.clear();
@@ -109,14 +109,14 @@ void Vesno::Apply_record(int k) {
     }
     case 3:
         for (int j = 0; j < kRecordValueCount && j < n; ++j)
-            glos.Wremena[0].setList(j + 1, numbers::plain(v[j]));
-        List_Ve[3].setList(3, numbers::withSignBlank(c));
+            glos.Wremena[task_table::HintDelay].setList(j + 1, numbers::plain(v[j]));
+        List_Ve[3].setList(identity_list::Version, numbers::withSignBlank(c));
         break;
     case 4:
         for (int j = 0; j < kRecordValueCount && j < n; ++j)
-            glos.Wremena[1].setList(j + 1, numbers::plain(v[j]));
-        List_Ve[3].setList(1, Decode_name_field());
-        List_Ve[3].setList(10, numbers::withSignBlank(c));
+            glos.Wremena[task_table::Seconds].setList(j + 1, numbers::plain(v[j]));
+        List_Ve[3].setList(identity_list::Name, Decode_name_field());
+        List_Ve[3].setList(identity_list::Date, numbers::withSignBlank(c));
         break;
     case 5: {
         const Vesno_Dis& dis = m_program.vesno_dis();
@@ -126,7 +126,8 @@ void Vesno::Apply_record(int k) {
                 dis.Podtochki.contains(j + 1) ? dis.Podtochki[j + 1].text().size() : 0;
             // The file was checked: the product fits 32 bits.
             const qint32 product = length * v[j];
-            glos.Wremena[2].setList(j + 1, numbers::regional(product / 100.0 + 2));
+            glos.Wremena[task_table::ViewingTimes].setList(j + 1,
+                                                           numbers::regional(product / 100.0 + 2));
         }
         break;
     }

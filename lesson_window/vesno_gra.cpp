@@ -1,4 +1,4 @@
-#include "content/vesno_gra.h"
+#include "lesson_window/vesno_gra.h"
 
 #include "app/program.h"
 #include "content/lesson_controls.h"

@@ -1,7 +1,8 @@
-#include "settings/lesson_facts.h"
+#include "content/lesson_facts.h"
 
 #include "content/configuration_record.h"
 #include "content/lesson_data.h"
+#include "content/table_rows.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -28,10 +29,10 @@ LessonFacts builtInLesson() {
     facts.taskCount = std::clamp<int>(labels.size() - 1, 0, kRecordValueCount);
     facts.offeredTasks = numberAt(labels, 0, facts.taskCount);
 
-    const QStringList levels = lesson_data::rows("Vesno_Glos", "Wremena", 4);
-    const QStringList times = lesson_data::rows("Vesno_Glos", "Wremena", 1);
-    const QStringList hints = lesson_data::rows("Vesno_Glos", "Wremena", 0);
-    const QStringList kinds = lesson_data::rows("Vesno_Glos", "Wremena", 6);
+    const QStringList levels = lesson_data::rows("Vesno_Glos", "Wremena", task_table::Level);
+    const QStringList times = lesson_data::rows("Vesno_Glos", "Wremena", task_table::Seconds);
+    const QStringList hints = lesson_data::rows("Vesno_Glos", "Wremena", task_table::HintDelay);
+    const QStringList kinds = lesson_data::rows("Vesno_Glos", "Wremena", task_table::Kind);
     for (int t = 1; t <= facts.taskCount; ++t) {
         facts.taskLabels.append(labels.value(t).trimmed());
         facts.taskKinds.append(kinds.value(t).trimmed());
@@ -51,8 +52,9 @@ LessonFacts builtInLesson() {
     }
 
     const QStringList identity = lesson_data::rows("Vesno", "List_Ve", 3);
-    facts.version = numberAt(identity, 3, 0);
-    facts.date = QDate::fromString(identity.value(10).trimmed(), QStringLiteral("yyyy/MM/dd"));
+    facts.version = numberAt(identity, identity_list::Version, 0);
+    facts.date = QDate::fromString(identity.value(identity_list::Date).trimmed(),
+                                   QStringLiteral("yyyy/MM/dd"));
     facts.textsScrambled = lesson_data::taskTextsScrambled();
     return facts;
 }

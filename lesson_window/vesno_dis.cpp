@@ -1,4 +1,4 @@
-#include "content/vesno_dis.h"
+#include "lesson_window/vesno_dis.h"
 
 #include "content/lesson_controls.h"
 #include "ui/colors.h"
