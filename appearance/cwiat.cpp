@@ -192,9 +192,9 @@ void Cwiat::Opredeli_cwqt() {
     for (int t = 0; t <= 3; ++t) {
         quint32 c = colour(items, colourItem(t));
         cwetowe_RGB(c);
-        appearance().setList(4 + 4 * t, numbers::plain(Comp_R));
-        appearance().setList(5 + 4 * t, numbers::plain(Comp_G));
-        appearance().setList(6 + 4 * t, numbers::plain(Comp_B));
+        appearance().setList(partItem(t, 0), numbers::plain(Comp_R));
+        appearance().setList(partItem(t, 1), numbers::plain(Comp_G));
+        appearance().setList(partItem(t, 2), numbers::plain(Comp_B));
     }
 }
 

@@ -22,7 +22,7 @@ int numberAt(const QStringList& rows, int row, int fallback) {
 
 LessonFacts builtInLesson() {
     LessonFacts facts;
-    facts.code = lesson_data::rows("Vesno_Gra", "Spi_GR", 2).value(0);
+    facts.code = lesson_data::rows("Vesno_Gra", "Spi_GR", number_lists::LessonCode).value(0);
 
     const QStringList labels = lesson_data::rows("Vesno_Zad", "Uslowie_L", 0);
     // A record holds forty values, so no file can set more tasks than that.

@@ -22,10 +22,19 @@ namespace choice_list {
 enum Row {
     Term = 1,         // the glossary term's position
     RunningTask = 2,  // the task list's position of the running task
+    LeftSeconds = 3,  // the running task's seconds left when the window was left
     FocusSize = 4,    // the focus view's chosen font size
     FocusSizeRow = 5, // its row in the size list
 };
 } // namespace choice_list
+
+// The picture window's number lists Spi_GR: row 0 of each is what it holds.
+namespace number_lists {
+enum List {
+    LessonCode = 2,   // the lesson's code, which names its files
+    FirstPicture = 3, // the picture shown with the first plan point
+};
+} // namespace number_lists
 
 // The lesson window's identity list List_Ve(3): what the configuration says of itself.
 namespace identity_list {

@@ -22,7 +22,7 @@ constexpr int kLessonCodeRecord = 4;
 } // namespace
 
 void Vesno::Load_configuration() {
-    const QString lessonCode = m_program.vesno_gra().Spi_GR[2].list(0);
+    const QString lessonCode = m_program.vesno_gra().Spi_GR[number_lists::LessonCode].list(0);
     const QString name = lessonCode + QStringLiteral(".VFG");
     if (ReportFileStatus(name) < 1) {
         Greska_Otgowor1(kNoConfiguration);

@@ -31,7 +31,8 @@ void Vesno::Fill_plan() {
         List_Ve[0].addItem(sorter.list(i).mid(kOrderKeyLength));
 
     Text_Ve[0].setText(plan.list(0));
-    Picture_no = std::trunc(numbers::read(m_program.vesno_gra().Spi_GR[3].list(0)));
+    Picture_no =
+        std::trunc(numbers::read(m_program.vesno_gra().Spi_GR[number_lists::FirstPicture].list(0)));
     showPlanPicture(Picture_no);
 }
 

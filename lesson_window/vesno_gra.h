@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/table_rows.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/list_box.h"

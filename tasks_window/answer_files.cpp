@@ -27,8 +27,8 @@ void Vesno_n::mnu_ZapReshen_Click(int Index) {
 }
 
 void Vesno_n::MakeAnswerFileName() {
-    AnswerFileName = m_program.vesno_gra().Spi_GR[2].list(0) + QLatin1Char('_') +
-                     twoDigits(selectedTask()) + QStringLiteral(".TXT");
+    AnswerFileName = m_program.vesno_gra().Spi_GR[number_lists::LessonCode].list(0) +
+                     QLatin1Char('_') + twoDigits(selectedTask()) + QStringLiteral(".TXT");
 }
 
 void Vesno_n::WriteAnswerFile(int mode) {

@@ -130,7 +130,7 @@ void Vesno_n::mnu_IzhodN_Click() {
     Vesno& lesson = m_program.vesno();
     lesson.Timer1.setEnabled(true);
     lesson.showModeless();
-    choices.setList(3, QString::number(RemainingTime, 'g', 15));
+    choices.setList(choice_list::LeftSeconds, QString::number(RemainingTime, 'g', 15));
     hide();
 }
 

@@ -68,7 +68,7 @@ TEST_F(KeptTablesTest, RowsWrittenWhileTheLessonRunsStay) {
     const QString definition = glos.Glos[1].text();
     const QString condition = program.vesno_zad().Uslowie_L[1].list(2);
     openAndCloseBothViewers();
-    EXPECT_EQ(program.vesno_glos().Wremena[1].list(3), "0");
+    EXPECT_EQ(program.vesno_glos().Wremena[task_table::Seconds].list(3), "0");
     EXPECT_EQ(program.vesno_glos().Wremena[0].list(0), "86");
     EXPECT_EQ(program.vesno_glos().glos_All[0].list(1), term);
     EXPECT_EQ(program.vesno_glos().Glos[1].text(), definition);

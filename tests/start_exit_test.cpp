@@ -50,7 +50,7 @@ TEST_F(StartTest, LoadStepLeavesTheCountersAndPlanTables) {
         EXPECT_EQ(window.pointDone(k), 0);
     EXPECT_EQ(window.pointDone(0), 3);
     EXPECT_EQ(window.pictureSrc(), 0);
-    EXPECT_EQ(program.vesno().List_Ve[1].list(2), "0");
+    EXPECT_EQ(program.vesno().List_Ve[1].list(choice_list::RunningTask), "0");
 }
 
 TEST_F(StartTest, ViewingTimesAreRoundedHalfToEven) {

@@ -105,7 +105,9 @@ TEST_F(TaskTypesViewerTest, ALinePicksItsTaskAndClosesTheViewer) {
         EXPECT_EQ(tasks().List_Vn[1].listIndex(), c.position) << c.line;
         // The viewer stores the position, then the task list's click shows the task and
         // records the number of the task whose countdown now runs.
-        EXPECT_EQ(program.vesno().List_Ve[1].list(2), QString::number(c.position + 1)) << c.line;
+        EXPECT_EQ(program.vesno().List_Ve[1].list(choice_list::RunningTask),
+                  QString::number(c.position + 1))
+            << c.line;
         EXPECT_EQ(tasks().currentTask(), c.position + 1) << c.line;
         EXPECT_FALSE(window->isVisible()) << c.line;
         EXPECT_EQ(window->Wremena[c.list == 3 ? 5 : 3].listIndex(), -1) << c.line;

@@ -114,7 +114,7 @@ TEST_F(TasksWindow, ReturnToTheLessonKeepsTheAnswerAndHandsTheTimersBack) {
     const Vesno& lesson = program.vesno();
     EXPECT_EQ(window.List_Vn[3].list(3), "моят отговор");
     EXPECT_EQ(choices().list(2), "2") << "the position, not the task number";
-    EXPECT_EQ(choices().list(3), QString::number(left, 'g', 15));
+    EXPECT_EQ(choices().list(choice_list::LeftSeconds), QString::number(left, 'g', 15));
     EXPECT_FALSE(window.Timer_n.enabled());
     EXPECT_TRUE(lesson.Timer1.enabled());
     EXPECT_TRUE(lesson.isVisible());
