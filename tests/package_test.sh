@@ -31,6 +31,16 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-libera
 done
 contents="$(dpkg-deb -c "$deb")"
 grep -q './usr/bin/vesno$' <<<"$contents" || fail "the package has no /usr/bin/vesno"
+grep -q './usr/share/doc/vesno/copyright$' <<<"$contents" || fail "the package has no licence"
+
+# Every source file of the tree names its licence.
+sources="$(cd "$source_dir" && find . -path './build*' -prune -o -path './.git' -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
+    -o -name CMakeLists.txt \) -print)"
+[ -n "$sources" ] || fail "no source files found in $source_dir"
+unlicensed="$(cd "$source_dir" && while read -r f; do
+    head -n 3 "$f" | grep -q 'SPDX-License-Identifier:' || echo "$f"; done <<<"$sources")"
+[ -z "$unlicensed" ] || fail "these files have no SPDX line: $unlicensed"
 
 dpkg -x "$deb" "$scratch/root"
 lesson="$scratch/lesson"
