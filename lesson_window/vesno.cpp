@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_window/vesno.h"
 
 #include "app/program.h"
@@ -313,13 +314,14 @@ void Vesno::Write_exit_summary() {
         if (answer.size() > 5)
             summary.writeLine(QStringLiteral("Задача ") + numbers::withSignBlank(t) + answer);
     }
-    if (!summary.commit())
+    const QString reason = summary.save();
+    if (!reason.isEmpty())
         message_box::show(messages::kTitle,
                           QStringLiteral("Файлът „%1“ със списъка на задачите с отговор не "
-                                         "можа да бъде записан в папката на урока.\r\n"
+                                         "можа да бъде записан в папката на урока (%2).\r\n"
                                          "Проверете дали папката позволява запис и има "
                                          "свободно място.")
-                              .arg(name),
+                              .arg(name, reason),
                           message_box::kCriticalOk);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/configuration_file.h"
 
 #include "content/configuration_check.h"
@@ -157,6 +158,13 @@ SaveOutcome saveConfiguration(const QString& path, const LessonFacts& lesson,
 
     const QString name = shown(path);
     const QString nothingChanged = QStringLiteral(" Нищо не е променено.");
+    // Refused before the old file is read for its copy: a link would be read through.
+    if (const QString refused = refusedSaveTarget(path); !refused.isEmpty()) {
+        outcome.message =
+            QStringLiteral("Файлът „%1“ не може да се запише: %2.").arg(name, refused) +
+            nothingChanged;
+        return outcome;
+    }
     const QFileInfo target(path);
     bool keptOld = false;
     if (target.isFile()) {
