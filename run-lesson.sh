@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the lesson, writes an open classroom configuration
 # into the lesson folder when it has none, and starts the lesson there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the lesson and runs the whole test suite headless,
 # then once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Запис" and "Отказ" of the colour and font editor: how the appearance list reaches
 // the lesson window, the tasks window and the focus view.
 #include "app/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/vesno_zad.h"
 
 #include "app/program.h"

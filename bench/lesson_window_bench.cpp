@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson window does most often: a timer tick while a point runs, a tick that
 // only empties the clipboard, and a resize of the window.
 #include "app/program.h"

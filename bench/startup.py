@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up benchmark: the lesson player against a floor program of its size.
 
 Runs both alternately under their own Xvfb, each RUNS times: launch to first paint and

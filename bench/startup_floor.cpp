@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: the simplest Qt program of the lesson window's
 // size. A main window with a menu bar and 20 widgets, one JPEG and one GIF shown, and
 // 42 KB of text read from a resource, with nothing of the lesson's own logic. Given

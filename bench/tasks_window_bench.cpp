@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tasks window costs while a student works: one tick of the task countdown and
 // one task choice. Run under callgrind (-callgrind) for instruction counts.
 #include "app/program.h"

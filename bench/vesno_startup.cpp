@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson player as it starts for a student, with a probe that reports its first
 // paint: the program measured by the start-up benchmark.
 #include "app/program.h"

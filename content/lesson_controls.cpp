@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/lesson_controls.h"
 
 #include "content/lesson_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes at all go through the check the player makes before it
 // applies a configuration file, and a file that passes is decoded record by record.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds fuzz/corpus/: files the settings tool writes for the built-in lesson, and copies
 # of them broken one way each. A file's name starts with the verdict it must get
 # (valid-, wrongsize-, foreign-, broken-); tests/configuration_corpus_test.cpp holds it to that.

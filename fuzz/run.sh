@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the configuration fuzzer with clang in build-fuzz/ and runs it for SECONDS
 # (default 60), starting from the seeds in fuzz/corpus/. New inputs it finds go to
 # build-fuzz/corpus/, crashes to build-fuzz/findings/; the committed seeds stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that the configuration switches impose on the windows at start-up.
 #include "app/program.h"
 #include "appearance/vesno_glos.h"

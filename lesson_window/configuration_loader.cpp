@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson window's reading of the configuration file: found by the lesson code in
 // the current folder, checked whole, then applied record by record.
 #include "app/program.h"

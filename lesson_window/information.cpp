@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background texts, the authors' texts and the full-size view of the shown picture.
 #include "app/program.h"
 #include "lesson_window/vesno.h"

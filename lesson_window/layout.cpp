@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proportional layout: the visible controls of the lesson window and of the tasks window
 // keep their proportions to the lesson window's inner size.
 #include "app/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan list: filling it at start and choosing a point.
 #include "app/program.h"
 #include "appearance/vesno_glos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown of the chosen plan point and the two ribbons that show it: the time
 // ribbon (remaining and elapsed seconds) and the plan ribbon (covered and uncovered points).
 #include "content/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_window/vesno_dis.h"
 
 #include "content/lesson_controls.h"

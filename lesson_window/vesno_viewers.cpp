@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson window's way to the colour and font editor and to the focus view.
 #include "app/program.h"
 #include "appearance/appearance_list.h"

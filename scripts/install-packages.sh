@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing the lesson need, and
 # any further packages named on the command line. Does nothing when they are all there.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/configuration_check.h"
 #include "settings/lesson_switches.h"
 #include "settings/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/lesson_facts.h"
 #include "settings/settings_tool.h"
 #include "settings/settings_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/scramble_lesson.h"
 
 #include "content/lesson_data.h"

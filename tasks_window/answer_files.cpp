@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Запис" commands: the condition with the answer, the answer alone, or the authors'
 // solution, written to the task's text file in the lesson folder.
 #include "app/program.h"

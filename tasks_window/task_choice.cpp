@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a glossary term or a task: the definition or the condition with its picture,
 // the answer of the task being left kept, the chosen task's countdown started.
 #include "app/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint and the authors' solution of the selected task, and the descrambling of task
 // texts that a lesson stores scrambled.
 #include "app/program.h"

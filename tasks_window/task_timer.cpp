@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task's own countdown: RemainingTime and HintDelay in seconds, the level's
 // multiplier applied, counted down in tenths by Timer_n.
 #include "app/program.h"

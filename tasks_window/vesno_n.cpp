@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks_window/vesno_n.h"
 
 #include "app/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks window's pictures at full size, its focus view and its task types viewer.
 #include "app/program.h"
 #include "appearance/vesno_glos.h"

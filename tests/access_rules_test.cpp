@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/vesno_glos.h"
 #include "lesson_window/vesno.h"
 #include "lesson_window/vesno_dis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/cwiat.h"
 #include "appearance/vesno_glos.h"
 #include "appearance/vesno_zad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Запис" commands: the task's file in Windows-1251 with CR LF, replaced whole or
 // not at all.
 #include "lesson_window/vesno_gra.h"

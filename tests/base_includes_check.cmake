@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of the base layer (ui/, platform/, content/) includes a header of a
 # window folder: the base must build and be tested without the windows.
 # Run as: cmake -DSOURCE_DIR=<tree> -P base_includes_check.cmake

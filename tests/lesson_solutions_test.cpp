@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's tasks carry a hint, a condition and the authors' C++ solution.
 // These tests check the layout of every task list and build every solution with the
 // system's C++ compiler, warnings as errors and the undefined-behaviour checker on, then

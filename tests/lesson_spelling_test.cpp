@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spell check of the lesson's Bulgarian, run as a teacher runs it.
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch tree, validates the desktop entries and the AppStream
 # file, makes the Debian package, unpacks it into a clean folder tree and starts both
 # programs from there, headless, in a fresh lesson folder.

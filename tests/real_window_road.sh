@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson as a student meets it: the built player in a real window on its own X server
 # (Xvfb, the xcb platform), driven from outside the process with real input events
 # (xdotool). Chooses the three plan points and waits until each is covered, opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_window/vesno.h"
 #include "lesson_window/vesno_dis.h"
 #include "tasks_window/vesno_n.h"

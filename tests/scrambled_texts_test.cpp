@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Task texts stored scrambled: the scrambler and descrambler, their storage as
 // hexadecimal rows, and the tasks window reading them back.
 #include "appearance/vesno_zad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/configuration_record.h"
 #include "settings/configuration_file.h"
 #include "settings/settings_request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings tool's side of scrambled lessons: the scramble command that prepares a
 // lesson folder, and switch 31, which must say how the lesson stores its texts.
 #include "content/configuration_record.h"

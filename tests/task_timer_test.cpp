@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task countdown: tenths counted in double precision, the hint after its delay, the
 // time-up with the authors' solution or the teacher's refusal.
 #include "appearance/vesno_zad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_window/vesno_gra.h"
 #include "tasks_window/vesno_n.h"
 #include "tests/support/viewers_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks window at work: the hand-over from the lesson, choosing terms and tasks, the
 // task countdown with its hint and solution, and the return to the lesson.
 #include "appearance/vesno_glos.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the pictures of the lesson "Търсене - алгоритми".
 
 Writes Grafika_G.1.jpg ... Grafika_G.12.jpg (G.4 is a GIF, there is no

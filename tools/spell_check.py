@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Spell-check the Bulgarian of the built-in lesson.
 
 Every Cyrillic word of content/lesson/ (texts, lists, task conditions, hints and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/settings_tool_run.h"
 
 #include "settings/settings_tool.h"
