@@ -124,7 +124,7 @@ for reply in Return Cyrillic_de; do # "Не" by default, then "Да"
     key alt+Cyrillic_ze Cyrillic_er # Запис > Решение на автора
     question=""
     for _ in $(seq 100); do
-        question="$(xdotool search --onlyvisible --name '^Електронен урок$' 2>/dev/null | head -1)"
+        question="$(xdotool search --onlyvisible --name '^Електронен урок$' 2>/dev/null || true)"
         [ -n "$question" ] && break
         sleep 0.1
     done
@@ -140,6 +140,8 @@ for reply in Return Cyrillic_de; do # "Не" by default, then "Да"
         xdotool search --onlyvisible --name '^Електронен урок$' >/dev/null 2>&1 || break
         sleep 0.1
     done
+    # Without a window manager nobody gives the focus back when the box goes.
+    xdotool windowfocus --sync "$tasks"
 done
 for _ in $(seq 100); do cmp -s "$artefacts/authors-solution.txt" "$folder/$file" && break; sleep 0.1; done
 cmp -s "$artefacts/authors-solution.txt" "$folder/$file" ||
