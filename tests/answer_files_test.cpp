@@ -135,11 +135,21 @@ TEST_F(AnswerFiles, TheAuthorsSolutionReplacesAnAnswerOnlyAfterYes) {
 
 TEST_F(AnswerFiles, TheAuthorsSolutionAsksNothingWhereNoAnswerIsSaved) {
     Vesno_n& window = openForSaving();
+    const QString name = lessonCode() + "_01.TXT";
     window.Text_Vn[3].setText("\r\nрешение");
-    messages.forget();
-    window.mnu_ZapReshen_Click(3);
-    EXPECT_TRUE(messages.asked().empty());
-    EXPECT_EQ(readFile(lessonCode() + "_01.TXT"), cp1251("\r\nрешение"));
+    // No file, and a file of an empty answer: there is nothing to lose.
+    for (const bool emptyAnswerSaved : {false, true}) {
+        QFile::remove(pathOf(name));
+        if (emptyAnswerSaved) {
+            window.Text_Vn[0].setText("");
+            window.mnu_ZapReshen_Click(2);
+            ASSERT_TRUE(QFile::exists(pathOf(name)));
+        }
+        messages.forget();
+        window.mnu_ZapReshen_Click(3);
+        EXPECT_TRUE(messages.asked().empty()) << emptyAnswerSaved;
+        EXPECT_EQ(readFile(name), cp1251("\r\nрешение")) << emptyAnswerSaved;
+    }
 }
 
 TEST_F(AnswerFiles, AnEmptyAnswerGivesAnEmptyFile) {
