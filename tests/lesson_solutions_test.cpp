@@ -17,6 +17,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -71,18 +72,20 @@ const QStringList& compilerFlags() {
     return flags;
 }
 
-// Builds the solution of a task once. CTest runs every case in a process of its own, so a
-// binary that built cleanly is kept in a shared folder under a name made of the source, the
-// flags and the compiler; the next process reuses it instead of compiling the same text.
-const Build& buildSolution(int task) {
-    static std::map<int, Build> builds;
-    const auto found = builds.find(task);
+QByteArray solutionSource(int task) {
+    return (solutionLines(task).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+// Builds a program once. CTest runs every case in a process of its own, so a binary that
+// built cleanly is kept in a shared folder under a name made of the source, the flags and
+// the compiler; the next process reuses it instead of compiling the same text.
+const Build& buildProgram(const QByteArray& source) {
+    static std::map<QByteArray, Build> builds;
+    const auto found = builds.find(source);
     if (found != builds.end())
         return found->second;
 
-    Build& build = builds[task];
-    const QByteArray source =
-        (solutionLines(task).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    Build& build = builds[source];
     QCryptographicHash key(QCryptographicHash::Sha256);
     key.addData(source);
     key.addData((compilerFlags().join(QLatin1Char(' ')) + compilerPath()).toUtf8());
@@ -102,8 +105,8 @@ const Build& buildSolution(int task) {
         build.log = QStringLiteral("cannot create a temporary folder");
         return build;
     }
-    const QString sourcePath = dir.filePath(QStringLiteral("task%1.cpp").arg(task));
-    const QString binary = dir.filePath(QStringLiteral("task%1").arg(task));
+    const QString sourcePath = dir.filePath(QStringLiteral("program.cpp"));
+    const QString binary = dir.filePath(QStringLiteral("program"));
     QFile file(sourcePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size()) {
         build.log = QStringLiteral("cannot write ") + sourcePath;
@@ -126,6 +129,30 @@ const Build& buildSolution(int task) {
     // is the same program and serves as well.
     build.ok = QFile::rename(binary, build.binary) || QFileInfo(build.binary).isExecutable();
     return build;
+}
+
+const Build& buildSolution(int task) { return buildProgram(solutionSource(task)); }
+
+struct Outcome {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Outcome runProgram(const Build& build, const std::string& input) {
+    QProcess program;
+    program.start(build.binary, {});
+    Outcome run;
+    if (!program.waitForStarted(10000))
+        return run;
+    program.write(input.data(), static_cast<qint64>(input.size()));
+    program.closeWriteChannel();
+    run.finished = program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit;
+    run.exitCode = program.exitCode();
+    run.output = program.readAllStandardOutput();
+    run.errors = program.readAllStandardError();
+    return run;
 }
 
 class LessonSolution : public testing::TestWithParam<int> {};
@@ -206,6 +233,8 @@ std::vector<RunCase> runCases() {
         {2, "0\n", "0\nТочен квадрат\n", false},
         {2, "1000000000000000001\n", invalid, false},
         {2, "-4\n", invalid, false},
+        {2, "abc\n", invalid, false},
+        {2, "", invalid, false},
         {3, "banana split\na\n", "Брой: 3\nПърва позиция: 1\nПоследна позиция: 5\n", true},
         {3, "Hello\nh\n", "Символът h не се среща в текста\n", false},
         {3, "Hello\nH\n", "Брой: 1\nПърва позиция: 0\nПоследна позиция: 0\n", false},
@@ -252,6 +281,9 @@ std::vector<RunCase> runCases() {
         {9, "3 7\n", "Няма решение\n", true},
         {9, "1000 4000\n", "Кокошки: 0, зайци: 1000\n", false},
         {9, "1001 0\n", invalid, false},
+        {9, "abc\n", invalid, false},
+        {9, "5 x\n", invalid, false},
+        {9, "10\n", invalid, false},
         {10, "abracadabra\nabra\n", "Брой: 2\nПозиции: 0 7\n", true},
         {10, "aaaa\naa\n", "Брой: 3\nПозиции: 0 1 2\n", true},
         {10, "ab\nabc\n", "Брой: 0\nДумата не е намерена\n", false},
@@ -322,6 +354,8 @@ std::vector<RunCase> runCases() {
         {18, "12a 5\n", invalid, false},
         {18, "1234567890 5\n", invalid, false},
         {18, "1 1000000001\n", invalid, false},
+        {18, "144 x\n", invalid, false},
+        {18, "144\n", invalid, false},
         {19, "4\n", "2 4 1 3\nБрой: 2\n", true},
         {19, "1\n", "1\nБрой: 1\n", false},
         {19, "3\n", "Няма подреждане\nБрой: 0\n", false},
@@ -339,6 +373,8 @@ std::vector<RunCase> runCases() {
         {21, "1000000000000000000 1\n", "Брой: 1\n", false},
         {21, "5 10\n", invalid, false},
         {21, "1000000000000000001 1\n", invalid, false},
+        {21, "abc 1\n", invalid, false},
+        {21, "12 x\n", invalid, false},
         {22, "4 11\n802 743 457 539\n", "200\n", true},
         {22, "1 5\n4\n", "0\n", false},
         {22, "1 1\n1000000000\n", "1000000000\n", false},
@@ -361,17 +397,11 @@ TEST_P(LessonSolutionRun, PrintsTheExpectedOutput) {
     const Build& build = buildSolution(run.task);
     ASSERT_TRUE(build.ok) << "task " << run.task << ":\n" << build.log.toStdString();
 
-    QProcess program;
-    program.start(build.binary, {});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
-    program.write(run.input.data(), static_cast<qint64>(run.input.size()));
-    program.closeWriteChannel();
-    ASSERT_TRUE(program.waitForFinished(10000)) << "task " << run.task << " does not stop";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.readAllStandardOutput().toStdString(), run.output)
-        << "task " << run.task << ", input:\n"
-        << run.input.substr(0, 200);
+    const Outcome ran = runProgram(build, run.input);
+    ASSERT_TRUE(ran.finished) << "task " << run.task << " does not stop";
+    EXPECT_EQ(ran.exitCode, 0) << ran.errors.toStdString();
+    EXPECT_EQ(ran.output.toStdString(), run.output) << "task " << run.task << ", input:\n"
+                                                    << run.input.substr(0, 200);
 
     if (run.quotedInCondition) {
         const QString condition = conditionLines(run.task).join(QLatin1Char('\n'));
@@ -388,6 +418,66 @@ std::string runCaseName(const testing::TestParamInfo<RunCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, LessonSolutionRun, testing::ValuesIn(runCases()), runCaseName);
+
+// The hint of task 14 says how far the search for a divisor goes and that d * d fits in int
+// on the way. Both claims are worked out here from the condition's largest N.
+TEST(LessonTaskHints, TheDivisorHintHoldsToItsArithmetic) {
+    const QString hint = taskRows(14).value(0);
+    const QString condition = conditionLines(14).join(QLatin1Char(' '));
+    const QRegularExpressionMatch limit =
+        QRegularExpression(QStringLiteral("<= N <= (\\d+)")).match(condition);
+    ASSERT_TRUE(limit.hasMatch()) << condition.toStdString();
+    const long long largestN = limit.captured(1).toLongLong();
+
+    // The loop runs while d * d <= N, so the last d it computes d * d for is the first
+    // whose square passes the largest N.
+    long long lastD = 2;
+    while (lastD * lastD <= largestN)
+        ++lastD;
+
+    const QRegularExpressionMatch stop =
+        QRegularExpression(QStringLiteral("d = (\\d+)")).match(hint);
+    ASSERT_TRUE(stop.hasMatch()) << hint.toStdString();
+    EXPECT_EQ(stop.captured(1).toLongLong(), lastD);
+
+    const QRegularExpressionMatch square =
+        QRegularExpression(QStringLiteral("(\\d+)·(\\d+) = (\\d+)")).match(hint);
+    ASSERT_TRUE(square.hasMatch()) << hint.toStdString();
+    EXPECT_EQ(square.captured(1).toLongLong(), lastD);
+    EXPECT_EQ(square.captured(2).toLongLong(), lastD);
+    EXPECT_EQ(square.captured(3).toLongLong(), lastD * lastD);
+
+    const bool saysItFits = hint.contains(QStringLiteral("< 2^31 - 1")) &&
+                            hint.contains(QStringLiteral("се побира в int"));
+    EXPECT_TRUE(saysItFits) << hint.toStdString();
+    EXPECT_EQ(saysItFits, lastD * lastD <= std::numeric_limits<int>::max());
+}
+
+// The same claim, tried: the authors' solution with every long long made int, built with
+// the undefined-behaviour checker, runs clean on the largest N and the largest prime below.
+TEST(LessonTaskHints, TheDivisorSolutionWithIntOnlyRunsCleanAtTheLimit) {
+    if (compilerPath().isEmpty())
+        GTEST_SKIP() << "no C++ compiler (c++ or g++) on PATH, the solutions cannot be built";
+    QByteArray source = solutionSource(14);
+    ASSERT_TRUE(source.contains("long long"));
+    source.replace("long long", "int");
+    const Build& build = buildProgram(source);
+    ASSERT_TRUE(build.ok) << build.log.toStdString();
+    const struct {
+        const char* input;
+        const char* output;
+    } limits[] = {
+        {"2000000000\n", "Най-малкият делител е 2\n"},
+        {"1999999973\n", "Най-малкият делител е 1999999973\n1999999973 е просто число\n"},
+    };
+    for (const auto& limit : limits) {
+        const Outcome ran = runProgram(build, limit.input);
+        ASSERT_TRUE(ran.finished) << limit.input;
+        EXPECT_EQ(ran.exitCode, 0) << ran.errors.toStdString();
+        EXPECT_TRUE(ran.errors.isEmpty()) << ran.errors.toStdString();
+        EXPECT_EQ(ran.output.toStdString(), limit.output);
+    }
+}
 
 TEST(LessonSolutionTables, FirstTaskIsTheBloodGroupTask) {
     const QStringList rows = taskRows(1);
@@ -423,6 +513,9 @@ TEST(LessonSolutionTables, LevelsAndKinds) {
     const int firstLevels[] = {1, 3, 1, 1, 2, 1, 2, 3};
     for (int t = 1; t <= 8; ++t)
         EXPECT_EQ(levels[t], QString::number(firstLevels[t - 1])) << "task " << t;
+    // Nested loops over a matrix sit below the recursion tasks; one pass over a list is easy.
+    EXPECT_EQ(levels[16], QStringLiteral("2"));
+    EXPECT_EQ(levels[20], QStringLiteral("1"));
     for (int t = 1; t < levels.size(); ++t) {
         EXPECT_TRUE(levels[t] == "1" || levels[t] == "2" || levels[t] == "3")
             << "task " << t << " has the level " << levels[t].toStdString();
@@ -481,6 +574,16 @@ QStringList printedTexts(const QStringList& solution) {
         }
     }
     return texts;
+}
+
+// Strings, matrices and recursion come later in the curriculum than searching; a task that
+// needs one of them says so.
+TEST(LessonTaskTexts, TasksBeyondTheCurriculumSayTheyExtendIt) {
+    for (int task : {3, 10, 13, 16, 17, 19}) {
+        const QString condition = conditionLines(task).join(QLatin1Char(' '));
+        EXPECT_TRUE(condition.contains(QStringLiteral("задача за разширение"), Qt::CaseInsensitive))
+            << "task " << task;
+    }
 }
 
 TEST(LessonTaskTexts, PrintedTextsOfTheSolutionsAreNamedInTheConditions) {
