@@ -204,8 +204,9 @@ lesson=$!
 
 main="$(windowOf "Весно - урочно съдържание")"
 # The lesson window at its design size: controls at twips / 15 below the menu bar.
-read -r mx my mw mh <<<"$(geometryOf "$main")"
-top=$((my + mh - 546))
+read -r mx my _ mh <<<"$(geometryOf "$main")"
+menuBar=$((mh - 546))
+top=$((my + menuBar))
 at() { echo $((mx + $1)) $((top + $2)); }
 # The plan ribbon runs along y 480..493 from x 24 to 757, a third of it for each point;
 # the time ribbon stands at x 766..779 from y 33 down to y 366.
@@ -257,8 +258,9 @@ shot 4-plan-covered
 focusOn "$main"
 key alt+Cyrillic_ze # Задачи/Речник
 tasks="$(windowOf "Весно - задачи")"
-read -r wx wy ww wh <<<"$(geometryOf "$tasks")"
-ttop=$((wy + wh - 546))
+read -r wx wy _ _ <<<"$(geometryOf "$tasks")"
+# Its controls follow the lesson window's size, and its menu bar is as high.
+ttop=$((wy + menuBar))
 within() { echo $((wx + $1)) $((ttop + $2)); }
 menuBottom=$ttop
 waitUntil "the tasks window to be painted" colourIs $(within 5 300) 800000
