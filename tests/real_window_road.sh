@@ -65,12 +65,53 @@ cleanup() {
     rm -rf "$folder" "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 # The X server picks a free display itself and names it once it is ready, so two roads
-# started at once never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# started at once never share one. It keeps its keyboard map while no client is connected.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+    >/dev/null 2>&1 &
 xvfb=$!
 waitUntil "the X server" test -s "$scratch/display"
 export DISPLAY=":$(head -1 "$scratch/display")" QT_QPA_PLATFORM=xcb
+
+# The Cyrillic letters the road types get keys of their own before the lesson starts.
+# xdotool would otherwise map a letter onto a spare key, press it and map the key back at
+# once; on a busy machine the lesson reads the press after the key was mapped back, and
+# the letter never arrives.
+xkbcomp "$DISPLAY" "$scratch/keymap.xkb" 2>/dev/null
+awk -v letters="Cyrillic_a Cyrillic_ve Cyrillic_de Cyrillic_ze Cyrillic_i Cyrillic_shorti
+                Cyrillic_ka Cyrillic_en Cyrillic_o Cyrillic_er Cyrillic_tse" '
+    # First reading: the key names, and the keys that already carry symbols.
+    NR == FNR {
+        if ($0 ~ /^xkb_keycodes/) section = "keycodes"
+        else if ($0 ~ /^xkb_symbols/) section = "symbols"
+        else if ($0 ~ /^};/) section = ""
+        if (section == "keycodes" && match($0, /^[ \t]*<[^>]+> = [0-9]+;/)) {
+            name = $1
+            names[++count] = name
+        }
+        if (section == "symbols" && match($0, /key +<[^>]+>/)) {
+            split(substr($0, RSTART, RLENGTH), parts, " +")
+            used[parts[2]] = 1
+        }
+        next
+    }
+    # Second reading: the same keymap with one free key for each letter.
+    /^xkb_symbols/ { inSymbols = 1 }
+    inSymbols && /^};/ {
+        n = split(letters, wanted, /[ \t\n]+/)
+        k = 1
+        for (i = 1; i <= count && k <= n; i++) {
+            if (names[i] in used) continue
+            if (wanted[k] == "") { k++; i--; continue }
+            printf "    key %s { [ %s ] };\n", names[i], wanted[k++]
+        }
+        inSymbols = 0
+    }
+    { print }
+' "$scratch/keymap.xkb" "$scratch/keymap.xkb" >"$scratch/keymap-cyrillic.xkb"
+xkbcomp -w 0 "$scratch/keymap-cyrillic.xkb" "$DISPLAY" 2>/dev/null ||
+    fail "the Cyrillic letters could not be given keys"
 
 shot() { import -window root "$artefacts/$1.png"; }
 key() { xdotool key --clearmodifiers "$@"; }
