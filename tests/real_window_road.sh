@@ -72,7 +72,8 @@ Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/disp
     >/dev/null 2>&1 &
 xvfb=$!
 waitUntil "the X server" test -s "$scratch/display"
-export DISPLAY=":$(head -1 "$scratch/display")" QT_QPA_PLATFORM=xcb
+DISPLAY=":$(head -1 "$scratch/display")"
+export DISPLAY QT_QPA_PLATFORM=xcb
 
 # The Cyrillic letters the road types get keys of their own before the lesson starts.
 # xdotool would otherwise map a letter onto a spare key, press it and map the key back at
@@ -166,8 +167,8 @@ reply() {
 
 # The screen as the student sees it, read back pixel by pixel.
 grab() { import -window root "$scratch/screen.png"; }
-# The colour at x,y of the last grab, as six hex digits.
-colourAt() { convert "$scratch/screen.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr A-F a-f; }
+# The colour at a point "x,y" of the last grab, as six hex digits.
+colourAt() { convert "$scratch/screen.png" -format "%[hex:p{$1}]" info: | cut -c1-6 | tr A-F a-f; }
 # How many pixels of a colour lie in the rectangle WIDTHxHEIGHT+X+Y of the last grab.
 countOf() {
     convert "$scratch/screen.png" -crop "$2" +repage -depth 8 txt:- | grep -ci "#$1" || true
@@ -179,7 +180,7 @@ darkIn() {
 }
 colourIs() {
     grab
-    [ "$(colourAt "$1" "$2")" = "$3" ]
+    [ "$(colourAt "$1")" = "$2" ]
 }
 textIn() {
     grab
@@ -248,13 +249,13 @@ main="$(windowOf "Весно - урочно съдържание")"
 read -r mx my _ mh <<<"$(geometryOf "$main")"
 menuBar=$((mh - 546))
 top=$((my + menuBar))
-at() { echo $((mx + $1)) $((top + $2)); }
+at() { echo "$((mx + $1)),$((top + $2))"; }
 # The plan ribbon runs along y 480..493 from x 24 to 757, a third of it for each point;
 # the time ribbon stands at x 766..779 from y 33 down to y 366.
 planRibbon() { echo "734x1+$((mx + 24))+$((top + 486))"; }
 timeRibbon() { echo "1x334+$((mx + 772))+$((top + 33))"; }
-coveredUpTo() { colourIs $(at "$1" 486) 00c000; }
-waitUntil "the lesson window to be painted" colourIs $(at 5 300) 800000
+coveredUpTo() { colourIs "$(at "$1" 486)" 00c000; }
+waitUntil "the lesson window to be painted" colourIs "$(at 5 300)" 800000
 shot 1-lesson-window
 
 # The plan list: rows 18 pixels apart from y 90. Point 2 first, by mouse.
@@ -263,7 +264,7 @@ waitUntil "the first third of the plan ribbon to be covered" coveredUpTo 248
 shot 2-first-point
 # Point 1: its time ribbon runs.
 xdotool mousemove --window "$main" 120 $((top - my + 90)) click 1
-waitUntil "the time ribbon" colourIs $(at 772 40) c0c000
+waitUntil "the time ribbon" colourIs "$(at 772 40)" c0c000
 
 # ---- The ribbons stay on screen after "Запис" in the colour editor -----------------------
 focusOn "$main"
@@ -302,12 +303,12 @@ tasks="$(windowOf "Весно - задачи")"
 read -r wx wy _ _ <<<"$(geometryOf "$tasks")"
 # Its controls follow the lesson window's size, and its menu bar is as high.
 ttop=$((wy + menuBar))
-within() { echo $((wx + $1)) $((ttop + $2)); }
+within() { echo "$((wx + $1)),$((ttop + $2))"; }
 menuBottom=$ttop
-waitUntil "the tasks window to be painted" colourIs $(within 5 300) 800000
+waitUntil "the tasks window to be painted" colourIs "$(within 5 300)" 800000
 shot 5-tasks-window
 # Task rows 18 pixels apart from y 186 of the task list; its remaining seconds below it.
-taskRow() { echo $((wx + 77)) $((ttop + 186 + 18 * $1)); }
+taskRow() { within 77 $((186 + 18 * $1)); }
 countdown="73x25+$((wx + 32))+$((ttop + 250))"
 
 # ---- "Не" keeps the shown task highlighted -----------------------------------------------
@@ -324,8 +325,8 @@ countdownMoved() {
     ! cmp -s "$scratch/countdown-before.png" "$scratch/countdown-now.png"
 }
 waitUntil "the countdown to move on" countdownMoved
-row1="$(colourAt $(taskRow 0))"
-row2="$(colourAt $(taskRow 1))"
+row1="$(colourAt "$(taskRow 0)")"
+row2="$(colourAt "$(taskRow 1)")"
 if [ "$row1" = ffffff ] || [ "$row2" != ffffff ]; then
     wrong "after \"Не\" task 1 is shown, but the list shows 01 in #$row1 and 02 in #$row2"
 fi
