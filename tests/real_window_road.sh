@@ -219,6 +219,8 @@ main="$(windowOf "Весно - урочно съдържание")"
 xdotool windowmove "$main" 0 0 windowsize "$main" 1280 1024
 fullScreen() { [ "$(geometryOf "$main")" = "0 0 1280 1024" ]; }
 waitUntil "the lesson window to fill the screen" fullScreen
+# Painted at that size: the lesson has taken the new size in.
+waitUntil "the lesson window to be painted on the whole screen" colourIs 1270,1000 800000
 focusOn "$main"
 key alt+Cyrillic_ze # Задачи/Речник
 tasks="$(windowOf "Весно - задачи")"
