@@ -11,7 +11,12 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
+<<<<<<< HEAD
     python3 python3-pil hunspell hunspell-bg
+=======
+    x11-utils x11-xkb-utils
+    python3 hunspell hunspell-bg
+>>>>>>> issue-16a
     "$@"
 )
 
