@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/check_watch.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <unistd.h>
+
+namespace check_watch {
+
+QByteArray treeDigest(const QString& root) {
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = QDir(root).relativeFilePath(it.filePath());
+        if (info.isSymLink()) {
+            entries[name] = "link " + info.symLinkTarget().toUtf8();
+        } else if (info.isDir()) {
+            entries[name] = "folder";
+        } else {
+            QFile file(it.filePath());
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            if (file.open(QIODevice::ReadOnly))
+                hash.addData(&file);
+            entries[name] = "file " + hash.result().toHex() + ' ' +
+                            QByteArray::number(static_cast<int>(info.permissions()));
+        }
+    }
+    QCryptographicHash all(QCryptographicHash::Sha256);
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        all.addData(entry.key().toUtf8() + '\0' + entry.value() + '\n');
+    return all.result().toHex();
+}
+
+namespace {
+
+QByteArray readProc(const QString& pid, const char* what) {
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid, QLatin1String(what)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The parent's pid from /proc/PID/stat: the field after the name in parentheses.
+qint64 parentOf(const QString& pid) {
+    const QByteArray stat = readProc(pid, "stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return -1;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : -1;
+}
+
+} // namespace
+
+QStringList leftProcesses(const QByteArray& marker) {
+    const QByteArray wanted = "VESNO_CHECK_RUN=" + marker;
+    QMap<qint64, qint64> parents;
+    QStringList found;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : pids) {
+        bool number = false;
+        const qint64 id = pid.toLongLong(&number);
+        if (!number || id == getpid())
+            continue;
+        parents[id] = parentOf(pid);
+        if (readProc(pid, "environ").split('\0').contains(wanted))
+            found << pid + ' ' + QString::fromUtf8(readProc(pid, "comm")).trimmed();
+    }
+    for (auto entry = parents.cbegin(); entry != parents.cend(); ++entry) {
+        qint64 up = entry.value();
+        for (int depth = 0; depth < 64 && up > 1; ++depth) {
+            if (up == getpid()) {
+                const QString pid = QString::number(entry.key());
+                const QString line = pid + ' ' + QString::fromUtf8(readProc(pid, "comm")).trimmed();
+                if (!found.contains(line))
+                    found << line;
+                break;
+            }
+            up = parents.value(up, -1);
+        }
+    }
+    return found;
+}
+
+} // namespace check_watch
