@@ -2,6 +2,7 @@
 #include "platform/drive_type.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "tests/support/as_ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,13 @@ TEST(TextFile, AFolderThatRefusesWritingIsReportedAndTheOldFileStays) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
+// Runs as root in CI, where the case above is skipped.
+TEST(TextFile, AFolderThatRefusesWritingHoldsForAnOrdinaryUser) {
+    runAgainAsAnOrdinaryUser(
+        QStringLiteral("TextFile.AFolderThatRefusesWritingIsReportedAndTheOldFileStays"),
+        {QStringLiteral("TextFile.AFolderThatRefusesWritingIsReportedAndTheOldFileStays")});
 }
 
 TEST(TextFile, AnImpossiblePathIsReported) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_file.h"
 #include "platform/whole_file.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/links.h"
 #include "tests/support/settings_tool_run.h"
 #include "tests/support/small_file_system.h"
@@ -298,53 +299,11 @@ TEST(WholeFileLinks, WhatPermissionsForbidAnOrdinaryUserIsRefused) {
 // Runs as root in CI: the cases that need an ordinary user run again in this same binary
 // as the user nobody, with the link and leftover tests of the lesson's own save paths.
 TEST(WholeFileLinks, HoldForAnOrdinaryUser) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "already an ordinary user: the cases ran in this run";
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    const passwd* nobody = ::getpwnam("nobody");
-    if (setpriv.isEmpty() || nobody == nullptr)
-        GTEST_SKIP() << "needs setpriv and the user nobody to run as an ordinary user";
-    // The user nobody must reach this binary and the temporary folder.
-    const QString binary = QCoreApplication::applicationFilePath();
-    for (QFileInfo step(binary); !step.isRoot(); step = QFileInfo(step.absolutePath())) {
-        if (!(step.permissions() & QFile::ExeOther))
-            GTEST_SKIP() << "the user nobody cannot reach " << step.filePath().toStdString();
-    }
-
-    // A home of its own, removed afterwards with everything the run left in it.
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid),
-              0);
-
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"HOME", "TMPDIR", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        environment.insert(QString::fromLatin1(variable), home.path());
-    run.setProcessEnvironment(environment);
-    run.start(
-        setpriv,
-        {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-         QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
-         QStringLiteral("--"), binary,
-         QStringLiteral(
-             "--gtest_filter=WholeFileLinks.*:*IsALink*:*Leftover*:WholeFile.AWriteProtected*:"
-             "TextFile.AFolderThatRefusesWriting*:-*HoldForAnOrdinaryUser")});
-    ASSERT_TRUE(run.waitForFinished(300000));
-    const QString output = QString::fromLocal8Bit(run.readAll());
-    if (!output.contains(QStringLiteral("[==========] Running")))
-        GTEST_SKIP() << "could not become the user nobody here: " << output.toStdString();
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
-    EXPECT_FALSE(output.contains(QStringLiteral("[  SKIPPED ]"))) << output.toStdString();
-    for (const char* ran : {"WholeFileLinks.WhatPermissionsForbidAnOrdinaryUserIsRefused",
-                            "WholeFile.AWriteProtectedFileIsNamedAndKept",
-                            "TextFile.AFolderThatRefusesWritingIsReportedAndTheOldFileStays"})
-        EXPECT_TRUE(output.contains(QStringLiteral("[       OK ] ") + QLatin1String(ran)))
-            << ran << "\n"
-            << output.toStdString();
+    runAgainAsAnOrdinaryUser(
+        QStringLiteral("WholeFileLinks.*:*IsALink*:*Leftover*:WholeFile.AWriteProtected*:"
+                       "-*HoldForAnOrdinaryUser"),
+        {QStringLiteral("WholeFileLinks.WhatPermissionsForbidAnOrdinaryUserIsRefused"),
+         QStringLiteral("WholeFile.AWriteProtectedFileIsNamedAndKept")});
 }
 
 // Copies that a save cut off between naming its copy and the rename left behind: the
