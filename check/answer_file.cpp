@@ -96,8 +96,8 @@ ExitSummary readExitSummary(const QByteArray& bytes, int taskCount) {
             if (summary.entries.isEmpty()) {
                 // The file ends with a line break: the last, empty line is no stray text.
                 if (!(i == lines.size() - 1 && line.isEmpty()))
-                    summary.notes << QStringLiteral("Ред %1 не е на никоя задача и е пропуснат.")
-                                         .arg(i + 1);
+                    summary.notes
+                        << QStringLiteral("Ред %1 не е на никоя задача и е пропуснат.").arg(i + 1);
                 continue;
             }
             texts.last() += QStringLiteral("\r\n") + line;

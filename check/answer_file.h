@@ -11,10 +11,10 @@
 namespace check {
 
 struct AnswerText {
-    QByteArray program;          // Windows-1251, as written
-    bool withCondition = false;  // the file holds the condition, then the answer
-    bool labelMissing = false;   // ... but not the label before the answer: no program
-    bool labelGlued = false;     // the label ends a condition line, as older files have it
+    QByteArray program;         // Windows-1251, as written
+    bool withCondition = false; // the file holds the condition, then the answer
+    bool labelMissing = false;  // ... but not the label before the answer: no program
+    bool labelGlued = false;    // the label ends a condition line, as older files have it
 };
 
 AnswerText readAnswerFile(const QByteArray& bytes);

@@ -9,7 +9,7 @@
 namespace check {
 
 struct CheckLesson {
-    QString code;                        // the answer files are <code>_NN.TXT
+    QString code; // the answer files are <code>_NN.TXT
     int taskCount = 0;
     QList<QByteArray> authorsSolutions; // per task from 1, Windows-1251, as "Решение на
                                         // автора" saves it

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +35,7 @@ Read readBounded(const QString& path, qint64 limit) {
                                       : QStringLiteral("не може да се отвори");
         return read;
     }
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         read.problem = QStringLiteral("не е обикновен файл, не е прочетен");
@@ -46,7 +45,8 @@ Read readBounded(const QString& path, qint64 limit) {
     if (info.st_size > limit) {
         close(fd);
         read.tooLarge = true;
-        read.problem = QStringLiteral("%1 KB – твърде голям, не е прочетен").arg(info.st_size / 1024);
+        read.problem =
+            QStringLiteral("%1 KB – твърде голям, не е прочетен").arg(info.st_size / 1024);
         return read;
     }
     read.bytes.resize(limit + 1);
@@ -108,9 +108,10 @@ Listing listFolder(const QString& path, const CheckLesson& lesson) {
             if (name.compare(summary, Qt::CaseInsensitive) == 0)
                 listing.summaries << name;
     }
-    std::sort(listing.summaries.begin(), listing.summaries.end(), [](const QString& a, const QString& b) {
-        return a.size() > b.size(); // OTCHET_S.TXT first
-    });
+    std::sort(listing.summaries.begin(), listing.summaries.end(),
+              [](const QString& a, const QString& b) {
+                  return a.size() > b.size(); // OTCHET_S.TXT first
+              });
     return listing;
 }
 
@@ -130,8 +131,8 @@ HandedIn fromAnswerFile(const QString& folder, const QString& name, const CheckL
     const AnswerText answer = readAnswerFile(read.bytes);
     if (answer.labelMissing) {
         handedIn.origin = HandedIn::Origin::None;
-        handedIn.note = QStringLiteral("Файлът %1 е с условието, но без „Представено решение:“.")
-                            .arg(name);
+        handedIn.note =
+            QStringLiteral("Файлът %1 е с условието, но без „Представено решение:“.").arg(name);
         return handedIn;
     }
     handedIn.program = answer.program;
@@ -241,7 +242,8 @@ ClassFolders readClass(const QStringList& folders, const CheckLesson& lesson) {
             skipped.path = QDir(path).filePath(link);
             for (int t = 1; t <= lesson.taskCount; ++t)
                 skipped.tasks << HandedIn();
-            skipped.notes << QStringLiteral("„%1“ е връзка към друга папка и не е прочетена.").arg(link);
+            skipped.notes
+                << QStringLiteral("„%1“ е връзка към друга папка и не е прочетена.").arg(link);
             result.students << skipped;
         }
     }

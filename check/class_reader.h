@@ -14,11 +14,11 @@ namespace check {
 struct HandedIn {
     enum class Origin { None, AnswerFile, ExitSummary };
     Origin origin = Origin::None;
-    QString file;        // the file's name in the student's folder
-    QByteArray program;  // Windows-1251
-    bool authors = false;   // the authors' solution, saved as it is
-    bool tooLarge = false;  // the file was too big to be read
-    QString note;           // what the teacher should know of how it was read
+    QString file;          // the file's name in the student's folder
+    QByteArray program;    // Windows-1251
+    bool authors = false;  // the authors' solution, saved as it is
+    bool tooLarge = false; // the file was too big to be read
+    QString note;          // what the teacher should know of how it was read
 };
 
 struct StudentFolder {

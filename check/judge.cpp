@@ -3,6 +3,7 @@
 
 #include "check/program_text.h"
 #include "check/sandbox.h"
+#include "content/task_cases.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,8 +197,8 @@ Run Judge::run(const Build& build, const QString& input, const QString& expected
         break;
     case End::Exited:
         if (outcome.exitCode == 0) {
-            result.verdict =
-                sameOutput(result.got, expected) ? Verdict::Correct : Verdict::WrongAnswer;
+            result.verdict = task_cases::sameOutput(result.got, expected) ? Verdict::Correct
+                                                                          : Verdict::WrongAnswer;
         } else if (ranOutOfMemory(outcome.errors)) {
             result.verdict = Verdict::MemoryLimit;
             result.detail = QStringLiteral("над %1 MB").arg(m_limits.run.memoryBytes >> 20);

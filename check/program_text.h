@@ -12,8 +12,4 @@ inline const QByteArray kAnswerEncoding = QByteArrayLiteral("windows-1251");
 QByteArray encodeText(const QString& text, const QByteArray& encoding);
 QString decodeText(const QByteArray& bytes, const QByteArray& encoding);
 
-// Outputs compared as a teacher reads them: line by line, blanks at the ends of lines and
-// line breaks at the end ignored, CR LF the same as LF.
-bool sameOutput(const QString& got, const QString& expected);
-
 } // namespace check
