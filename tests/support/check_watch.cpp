@@ -23,6 +23,8 @@ QByteArray treeDigest(const QString& root) {
             entries[name] = "link " + info.symLinkTarget().toUtf8();
         } else if (info.isDir()) {
             entries[name] = "folder";
+        } else if (!info.isFile()) {
+            entries[name] = "special"; // a pipe is not opened: that would wait for a writer
         } else {
             QFile file(it.filePath());
             QCryptographicHash hash(QCryptographicHash::Sha256);
