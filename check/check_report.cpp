@@ -193,7 +193,7 @@ QByteArray htmlReport(const ClassResult& result) {
     QString text;
     QTextStream out(&text);
     const QList<int> tasks = answeredTasks(result);
-    out << "<!DOCTYPE html>\n<html lang=\"bg\">\n<head>\n<meta charset=\"utf-8\">\n"
+    out << "<!DOCTYPE html>\n<html lang=\"bg\">\n<head>\n<meta charset=\"utf-8\"/>\n"
            "<title>Проверка на решенията</title>\n<style>\n"
            "body { font-family: \"Liberation Sans\", Arial, sans-serif; margin: 1.5em; }\n"
            "table { border-collapse: collapse; margin-bottom: 1em; }\n"

@@ -87,6 +87,10 @@ QStringList commandLine(const Request& request) {
         line << QStringLiteral("--setenv") << QString::fromUtf8(name) << QString::fromUtf8(value);
     // Status on descriptor 3: it tells a sandbox that did not start from a command that failed.
     line << QStringLiteral("--json-status-fd") << QStringLiteral("3") << QStringLiteral("--");
+    // A byte on descriptor 4 says the sandbox is set up; the command never sees descriptor 4,
+    // so a program cannot pass itself off as a sandbox that failed.
+    line << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+         << QStringLiteral("printf x >&4; exec \"$@\" 4>&-") << QStringLiteral("sh");
     const Limits& limits = request.limits;
     line << kPrlimit
          << QStringLiteral("--cpu=%1:%2").arg(limits.cpuSeconds).arg(limits.cpuSeconds + 1)
@@ -154,23 +158,23 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     char path[] = "PATH=/usr/bin:/bin";
     char* envp[] = {path, nullptr};
 
-    int in[2], out[2], err[2], status[2];
+    int in[2], out[2], err[2], status[2], ready[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0 ||
-        pipe2(status, O_CLOEXEC) != 0) {
+        pipe2(status, O_CLOEXEC) != 0 || pipe2(ready, O_CLOEXEC) != 0) {
         outcome.problem = QStringLiteral("Не може да се отвори канал към програмата.");
         return outcome;
     }
-    const int childEnds[4] = {highCopy(in[0]), highCopy(out[1]), highCopy(err[1]),
-                              highCopy(status[1])};
+    const int childEnds[5] = {highCopy(in[0]), highCopy(out[1]), highCopy(err[1]),
+                              highCopy(status[1]), highCopy(ready[1])};
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         // Only calls that are safe after fork in a threaded program.
         setpgid(0, 0);
         signal(SIGPIPE, SIG_DFL);
-        for (int target = 0; target < 4; ++target)
+        for (int target = 0; target < 5; ++target)
             dup2(childEnds[target], target);
-        for (int fd = 4; fd < 1024; ++fd)
+        for (int fd = 5; fd < 1024; ++fd)
             close(fd);
         execve(argv[0], argv.data(), envp);
         _exit(127);
@@ -181,21 +185,23 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     close(out[1]);
     close(err[1]);
     close(status[1]);
+    close(ready[1]);
     if (pid < 0) {
-        for (int fd : {in[1], out[0], err[0], status[0]})
+        for (int fd : {in[1], out[0], err[0], status[0], ready[0]})
             close(fd);
         outcome.problem = QStringLiteral("Не може да се пусне нов процес.");
         return outcome;
     }
     setpgid(pid, pid);
-    int input = in[1], output = out[0], errors = err[0], statusFd = status[0];
+    int input = in[1], output = out[0], errors = err[0], statusFd = status[0], readyFd = ready[0];
     int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-    for (int fd : {input, output, errors, statusFd})
+    for (int fd : {input, output, errors, statusFd, readyFd})
         setNonBlocking(fd);
     if (request.input.isEmpty())
         closeIfOpen(input);
 
     QByteArray statusText;
+    QByteArray readyText;
     // The sandbox's first process: bwrap may end before it, and its end takes the rest along.
     int sandboxFd = -1;
     qint64 written = 0;
@@ -208,7 +214,7 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         std::vector<pollfd> fds;
         if (input >= 0)
             fds.push_back({input, POLLOUT, 0});
-        for (int fd : {output, errors, statusFd})
+        for (int fd : {output, errors, statusFd, readyFd})
             if (fd >= 0)
                 fds.push_back({fd, POLLIN, 0});
         if (pidFd >= 0 && !exited)
@@ -253,6 +259,10 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
                 const int child = statusNumber(statusText, "child-pid");
                 if (sandboxFd < 0 && child > 0)
                     sandboxFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+            } else if (entry.fd == readyFd) {
+                bool over = false;
+                if (!readSome(readyFd, readyText, 1, over) || !readyText.isEmpty())
+                    closeIfOpen(readyFd);
             } else if (entry.fd == pidFd) {
                 exited = true;
             }
@@ -296,7 +306,11 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     rusage usage{};
     while (wait4(pid, &waitStatus, 0, &usage) < 0 && errno == EINTR) {
     }
-    for (int* fd : {&input, &output, &errors, &statusFd, &pidFd, &sandboxFd})
+    if (readyFd >= 0 && readyText.isEmpty()) {
+        bool over = false;
+        readSome(readyFd, readyText, 1, over);
+    }
+    for (int* fd : {&input, &output, &errors, &statusFd, &pidFd, &sandboxFd, &readyFd})
         closeIfOpen(*fd);
     outcome.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -307,7 +321,7 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         return outcome;
     }
     // bwrap reports the command's status; a command that ended on a signal shows as 128 + it.
-    if (statusNumber(statusText, "child-pid") < 0) {
+    if (readyText != "x") {
         outcome.end = Outcome::End::NotStarted;
         const QString said = QString::fromLocal8Bit(outcome.errors).trimmed().section('\n', 0, 0);
         outcome.problem = QStringLiteral("Изолираната среда (bwrap) не се стартира: %1")

@@ -89,4 +89,25 @@ QStringList leftProcesses(const QByteArray& marker) {
     return found;
 }
 
+check::CheckLimits smallLimits() {
+    check::CheckLimits limits;
+    limits.compile.cpuSeconds = 5;
+    limits.compile.wallSeconds = 8;
+    limits.compile.memoryBytes = 1LL << 30;
+    limits.compile.outputBytes = 64 << 10;
+    limits.compile.fileBytes = 64LL << 20;
+    limits.compile.processes = 16;
+    limits.compile.openFiles = 256;
+    limits.compile.scratchBytes = 128LL << 20;
+    limits.run.cpuSeconds = 1;
+    limits.run.wallSeconds = 2;
+    limits.run.memoryBytes = 256LL << 20;
+    limits.run.outputBytes = 64 << 10;
+    limits.run.fileBytes = 1 << 20;
+    limits.run.processes = 8;
+    limits.run.openFiles = 32;
+    limits.run.scratchBytes = 4 << 20;
+    return limits;
+}
+
 } // namespace check_watch

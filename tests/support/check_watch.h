@@ -2,6 +2,8 @@
 #pragma once
 // What the class check's tests watch: that the teacher's files are byte for byte as they
 // were, and that no process of a sandbox is left behind.
+#include "check/limits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,5 +16,8 @@ QByteArray treeDigest(const QString& root);
 // Processes that are still running from the check: descendants of this process, and any
 // process whose environment holds VESNO_CHECK_RUN=`marker`. Each as "pid name".
 QStringList leftProcesses(const QByteArray& marker);
+
+// Limits small enough that a table of hostile programs runs in seconds.
+check::CheckLimits smallLimits();
 
 } // namespace check_watch
