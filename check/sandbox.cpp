@@ -360,6 +360,12 @@ Availability probe() {
             return availability;
         }
     }
+    if (!QFileInfo(QStringLiteral("/usr/bin/g++")).isExecutable()) {
+        availability.problem =
+            QStringLiteral("Липсва компилаторът g++, с който се компилират програмите на "
+                           "учениците. Инсталирайте го с:\n  sudo apt-get install g++");
+        return availability;
+    }
     Request request;
     request.command = QStringList{QStringLiteral("/usr/bin/true")};
     request.currentFolder = QStringLiteral("/tmp");

@@ -12,6 +12,7 @@ packages=(
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
     python3 hunspell hunspell-bg
+    bubblewrap
     "$@"
 )
 
