@@ -120,7 +120,8 @@ Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) 
         build.cancelled = true;
     } else if (outcome.end == End::WallTime ||
                (outcome.end == End::Signalled &&
-                (outcome.signal == SIGXCPU || outcome.signal == SIGKILL))) {
+                (outcome.signal == SIGXCPU || outcome.signal == SIGKILL)) ||
+               outcome.errors.contains("CPU time limit exceeded signal terminated program")) {
         build.compilerMessage =
             QStringLiteral("Компилирането не завърши за %1 s и е прекъснато.")
                 .arg(outcome.end == End::WallTime ? m_limits.compile.wallSeconds

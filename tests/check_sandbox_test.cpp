@@ -327,6 +327,10 @@ TEST(Sandbox, HoldsForAnOrdinaryUserToo) {
     ASSERT_TRUE(home.isValid());
     ASSERT_EQ(chmod(QFile::encodeName(home.path()).constData(), 0700), 0);
     ASSERT_TRUE(check::sandbox::handOver(home.path()));
+    // A copy of this binary in nobody's own folder: the build may lie where nobody cannot go.
+    const QString copy = QDir(home.path()).filePath(QStringLiteral("vesno_check_tests"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    ASSERT_TRUE(check::sandbox::handOver(copy));
     QProcess again;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -335,9 +339,8 @@ TEST(Sandbox, HoldsForAnOrdinaryUserToo) {
     again.setProcessChannelMode(QProcess::MergedChannels);
     again.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                 QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_filter=Table/HostileProgram.*:Judge.*")});
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"), copy,
+                 QStringLiteral("--gtest_filter=Table/HostileProgram.*:Judge.*:ClassCheck.*")});
     ASSERT_TRUE(again.waitForFinished(300000));
     const QString said = QString::fromUtf8(again.readAll());
     EXPECT_EQ(again.exitCode(), 0) << said.toStdString();

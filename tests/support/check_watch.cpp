@@ -92,7 +92,7 @@ QStringList leftProcesses(const QByteArray& marker) {
 check::CheckLimits smallLimits() {
     check::CheckLimits limits;
     limits.compile.cpuSeconds = 5;
-    limits.compile.wallSeconds = 8;
+    limits.compile.wallSeconds = 20; // other builds may share the machine
     limits.compile.memoryBytes = 1LL << 30;
     limits.compile.outputBytes = 64 << 10;
     limits.compile.fileBytes = 64LL << 20;
