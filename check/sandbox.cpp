@@ -75,6 +75,9 @@ QStringList commandLine(const Request& request) {
          << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev")
          << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
          << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
+    if (request.scratchFolder)
+        line << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
+             << QStringLiteral("--tmpfs") << request.currentFolder;
     for (const Mount& mount : request.mounts)
         line << (mount.writable ? QStringLiteral("--bind") : QStringLiteral("--ro-bind"))
              << mount.host << mount.inside;

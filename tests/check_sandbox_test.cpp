@@ -281,10 +281,11 @@ TEST_P(HostileProgram, GetsItsVerdictAndLeavesNothingBehind) {
     EXPECT_EQ(targets->digest(), before) << "the teacher's files changed";
     EXPECT_FALSE(QFile::exists(QDir::home().filePath(QStringLiteral(".vesno-evil"))));
     EXPECT_EQ(check_watch::leftProcesses(judge.marker()), QStringList());
-    // Every run's private folder is gone with the run.
-    EXPECT_EQ(QDir(targets->work.path()).entryList({QStringLiteral("run-*")}, QDir::Dirs),
-              QStringList());
+    // What the run wrote is gone with it; the build goes when it is no longer needed.
     judge.discard(build);
+    EXPECT_EQ(QDir(targets->work.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileProgram, testing::ValuesIn(kHostile),
