@@ -341,7 +341,7 @@ TEST(Sandbox, HoldsForAnOrdinaryUserToo) {
     again.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                  QStringLiteral("--clear-groups"), QStringLiteral("--"), copy,
-                 QStringLiteral("--gtest_filter=Table/HostileProgram.*:Judge.*:ClassCheck.*")});
+                 QStringLiteral("--gtest_filter=Table/HostileProgram.*:Judge.*:ClassCheck*")});
     ASSERT_TRUE(again.waitForFinished(300000));
     const QString said = QString::fromUtf8(again.readAll());
     EXPECT_EQ(again.exitCode(), 0) << said.toStdString();
