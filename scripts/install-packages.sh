@@ -6,12 +6,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
-    python3 hunspell hunspell-bg
+    python3 python3-pil hunspell hunspell-bg
     bubblewrap
     "$@"
 )

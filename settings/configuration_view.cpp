@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/configuration_view.h"
 
+#include "content/configuration_check.h"
 #include "content/configuration_record.h"
 #include "settings/number_text.h"
 #include "settings/settings_request.h"
@@ -37,7 +38,7 @@ ConfigurationView viewConfiguration(const QByteArray& bytes, const LessonFacts& 
     for (int j = 0; j < lesson.pointTextLengths.size() && j < kRecordValueCount; ++j) {
         const int length = lesson.pointTextLengths[j];
         view.points.append({lesson.pointTitles.value(j), length, factors.values[j],
-                            qint64{length} * factors.values[j] + 200});
+                            pointViewingTime(length, factors.values[j]).counted});
     }
     return view;
 }
@@ -88,7 +89,8 @@ QString configurationTable(const ConfigurationView& view, const LessonFacts& les
     }
     out << "  („извън“: задачата е след границата на списъка и урокът не я използва.)\n";
 
-    out << "\nТочки от плана (коефициент = секунди на 100 знака):\n";
+    out << "\nТочки от плана (коефициент = секунди на 100 знака; времето е в цели секунди, както "
+           "ги брои урокът):\n";
     out << "  точка  коефициент  знаци  време за разглеждане, с\n";
     for (int p = 1; p <= view.points.size(); ++p) {
         const ConfigurationView::Point& point = view.points[p - 1];
@@ -96,7 +98,7 @@ QString configurationTable(const ConfigurationView& view, const LessonFacts& les
                    .arg(p, 5)
                    .arg(point.factor, 10)
                    .arg(point.textLength, 5)
-                   .arg(secondsText(point.viewingHundredths), 23)
+                   .arg(point.viewingSeconds, 23)
                    .arg(point.title);
     }
     out.flush();

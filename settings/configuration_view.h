@@ -25,7 +25,7 @@ struct ConfigurationView {
         QString title;
         int textLength = 0;
         int factor = 0;
-        qint64 viewingHundredths = 0; // textLength × factor + 200: seconds × 100, exact
+        qint64 viewingSeconds = 0; // the whole seconds that the lesson counts
     };
 
     QString lessonCode;

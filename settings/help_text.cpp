@@ -24,6 +24,17 @@ template <typename Picks> QString switchRuns(Picks isOn) {
     return runs.join(QStringLiteral(", "));
 }
 
+// "30, 20 и 15 с": the whole seconds each plan point is counted with the default factor.
+QString defaultViewingTimes(const LessonFacts& lesson) {
+    QStringList seconds;
+    for (const int length : lesson.pointTextLengths)
+        seconds << QString::number(pointViewingTime(length, kDefaultViewingFactor).counted);
+    const QString last = seconds.isEmpty() ? QString() : seconds.takeLast();
+    return (seconds.isEmpty() ? last
+                              : seconds.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last) +
+           QStringLiteral(" с");
+}
+
 } // namespace
 
 QString settingsToolHelp(const LessonFacts& lesson) {
@@ -112,11 +123,12 @@ QString settingsToolHelp(const LessonFacts& lesson) {
            "  --factor P=V          секунди за разглеждане на 100 знака от точка P на плана (1–"
         << lesson.pointTextLengths.size()
         << ");\n"
-           "                        точката се разглежда знаци × V / 100 + 2 секунди, което\n"
-           "                        трябва да е от "
+           "                        точката се разглежда знаци × V / 100 + 2 секунди; урокът\n"
+           "                        брои цели секунди, от "
         << kMinViewingSeconds << " до " << kMaxViewingSeconds
-        << " (по подразбиране V = " << kDefaultViewingFactor
-        << ").\n"
+        << ". По подразбиране V = " << kDefaultViewingFactor
+        << ",\n                        и точките се разглеждат " << defaultViewingTimes(lesson)
+        << ".\n"
            "  --version N           версията × 100 (урокът: "
         << defaults.version << ", т.е. " << versionText(defaults.version)
         << ").\n"

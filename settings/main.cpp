@@ -2,6 +2,7 @@
 #include "content/lesson_facts.h"
 #include "settings/settings_tool.h"
 #include "settings/settings_window.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,7 +31,9 @@ int main(int argc, char* argv[]) {
             return kExitBadRequest;
         }
         QApplication app(argc, argv);
+        translations::installQtBulgarian();
         SettingsWindow window(builtInLesson());
+        window.openFolderFile();
         window.show();
         return app.exec();
     }

@@ -151,15 +151,16 @@ QString requestProblem(const LessonFacts& lesson, const SettingsRequest& request
                               std::numeric_limits<qint16>::max());
         const int length = lesson.pointTextLengths[p - 1];
         const PointViewingTime time = pointViewingTime(length, static_cast<int>(factor));
+        // The factor is not negative, so a point lasts at least 2 s: only a long one fails.
         if (!time.acceptable)
             return QStringLiteral("С коефициент %1 точка %2 от плана (%3 знака) би се "
-                                  "разглеждала %4 секунди, а програмата приема от %5 до %6.")
+                                  "разглеждала повече от %4 секунди, а урокът отброява от %5 "
+                                  "до %4 цели секунди.")
                 .arg(factor)
                 .arg(p)
                 .arg(length)
-                .arg(QString::number(time.seconds, 'f', 2))
-                .arg(kMinViewingSeconds)
-                .arg(kMaxViewingSeconds);
+                .arg(kMaxViewingSeconds)
+                .arg(kMinViewingSeconds);
     }
 
     if (request.version < 0 || request.version > std::numeric_limits<qint32>::max())

@@ -23,6 +23,8 @@ struct SettingsRequest {
     QList<qint64> factors;                       // per plan point: seconds per 100 characters
     qint64 version = 0;                          // × 100
     QDate date;
+
+    friend bool operator==(const SettingsRequest&, const SettingsRequest&) = default;
 };
 
 // Open: every switch the lesson uses, times as built. Closed: every switch off.

@@ -4,11 +4,14 @@
 #include "content/configuration_check.h"
 #include "settings/configuration_file.h"
 #include "settings/number_text.h"
+#include "ui/message_box.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +29,7 @@
 namespace {
 
 const QString kFileFilter = QStringLiteral("Настройки на урок (*.VFG *.vfg);;Всички файлове (*)");
+const QString kQuestionTitle = QStringLiteral("Настройка на урок");
 
 QTableWidgetItem* fixedItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -93,6 +97,7 @@ SettingsWindow::SettingsWindow(const LessonFacts& lesson, QWidget* parent)
     setCentralWidget(central);
     resize(1120, 760);
     setRequest(m_request);
+    m_savedRequest = m_request;
 }
 
 QSpinBox* SettingsWindow::cellSpin(QTableWidget* table, int row, int column, int low, int high) {
@@ -176,7 +181,8 @@ QWidget* SettingsWindow::buildPoints() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(
         QStringLiteral("Точка от плана се разглежда знаци × коефициент / 100 + 2 секунди "
-                       "(от %1 до %2).")
+                       "(от %1 до %2). Урокът брои цели секунди: в таблицата са тези, "
+                       "които ще отброи.")
             .arg(kMinViewingSeconds)
             .arg(kMaxViewingSeconds)));
     const int points = static_cast<int>(m_lesson.pointTextLengths.size());
@@ -307,8 +313,7 @@ void SettingsWindow::showDerived() {
         const PointViewingTime time = pointViewingTime(m_lesson.pointTextLengths[p - 1],
                                                        static_cast<int>(m_request.factors[p - 1]));
         pointTable->item(p - 1, ViewingColumn)
-            ->setText(time.acceptable ? QString::number(time.seconds, 'f', 2)
-                                            .replace(QLatin1Char('.'), QLatin1Char(','))
+            ->setText(time.acceptable ? QString::number(time.counted)
                                       : QStringLiteral("невъзможно"));
     }
     const QString warning = lockOutWarning(m_request);
@@ -333,6 +338,30 @@ void SettingsWindow::applyPresetButton(Preset preset) {
     setRequest(request);
 }
 
+void SettingsWindow::openFolderFile() {
+    const QString path = fileEdit->text();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path)) {
+        showStatus(QStringLiteral("В папката няма файл с настройки „%1“: в прозореца са "
+                                  "настройките на урока, както е направен. „Запис“ ще "
+                                  "създаде файла.")
+                       .arg(shown),
+                   false);
+        return;
+    }
+    const LoadedConfiguration loaded = loadConfiguration(path, m_lesson);
+    if (!loaded.problem.isEmpty()) {
+        showStatus(loaded.problem +
+                       QStringLiteral(" В прозореца са настройките на урока, както е направен; "
+                                      "„Запис“ ще замени файла, а старият ще остане като "
+                                      "„%1“.")
+                           .arg(QDir::toNativeSeparators(backupPath(path))),
+                   true);
+        return;
+    }
+    showLoaded(path, loaded);
+}
+
 void SettingsWindow::openFile(const QString& path) {
     const LoadedConfiguration loaded = loadConfiguration(path, m_lesson);
     if (!loaded.problem.isEmpty()) {
@@ -340,7 +369,14 @@ void SettingsWindow::openFile(const QString& path) {
                    true);
         return;
     }
+    showLoaded(path, loaded);
+}
+
+void SettingsWindow::showLoaded(const QString& path, const LoadedConfiguration& loaded) {
     setRequest(loaded.request);
+    // What the file says, even where a control could not hold it: closing asks before
+    // such a value is lost.
+    m_savedRequest = loaded.request;
     fileEdit->setText(path);
     // The player reads some values that it cannot run with; the controls cannot hold them.
     const QString problem = requestProblem(m_lesson, loaded.request);
@@ -355,10 +391,36 @@ void SettingsWindow::openFile(const QString& path) {
     showStatus(QStringLiteral("Отворен е „%1“.").arg(QDir::toNativeSeparators(path)), false);
 }
 
-void SettingsWindow::saveFile() {
+bool SettingsWindow::saveFile() {
     const SaveOutcome outcome = saveConfiguration(fileEdit->text().trimmed(), m_lesson, m_request);
     QString text = outcome.message;
     if (outcome.saved && !warningLabel->text().isEmpty())
         text += QStringLiteral(" Внимание: ") + warningLabel->text();
     showStatus(text, !outcome.saved);
+    if (outcome.saved)
+        m_savedRequest = m_request;
+    return outcome.saved;
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    if (!hasUnsavedChanges()) {
+        event->accept();
+        return;
+    }
+    switch (message_box::show(kQuestionTitle, QStringLiteral("Запазване на промените?"),
+                              message_box::kYesNoCancel)) {
+    case message_box::Answer::Yes:
+        // A file that could not be written keeps the window open, saying why.
+        if (saveFile())
+            event->accept();
+        else
+            event->ignore();
+        break;
+    case message_box::Answer::No:
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
 }

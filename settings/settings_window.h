@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/lesson_facts.h"
+#include "settings/configuration_file.h"
 #include "settings/lesson_switches.h"
 #include "settings/settings_request.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QCheckBox;
+class QCloseEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -28,8 +30,15 @@ class SettingsWindow : public QMainWindow {
     // Puts a request into every control.
     void setRequest(const SettingsRequest& request);
 
+    // Opens the lesson's file of the current folder, as the window starts, and says
+    // whether there was one; without it the window keeps the lesson's own settings.
+    void openFolderFile();
     void openFile(const QString& path);
-    void saveFile();
+    // False when the file was not written; the status line says why.
+    bool saveFile();
+    // Whether the window holds settings that differ from the file last opened or saved
+    // (or, before either, from the settings it started with).
+    bool hasUnsavedChanges() const { return !(m_request == m_savedRequest); }
 
     // Asks the teacher for a file; tests replace them.
     std::function<QString()> chooseFileToOpen;
@@ -71,6 +80,10 @@ class SettingsWindow : public QMainWindow {
     QSpinBox* hintBox(int task) const;
     QSpinBox* factorBox(int point) const;
 
+  protected:
+    // Unsaved changes are kept, dropped or the closing is cancelled, as the teacher says.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     QWidget* buildSwitches();
     QWidget* buildTasks();
@@ -82,8 +95,10 @@ class SettingsWindow : public QMainWindow {
     void showDerived();
     void showStatus(const QString& text, bool problem);
     void applyPresetButton(Preset preset);
+    void showLoaded(const QString& path, const LoadedConfiguration& loaded);
 
     LessonFacts m_lesson;
     SettingsRequest m_request;
+    SettingsRequest m_savedRequest;
     bool m_filling = false;
 };

@@ -5,8 +5,12 @@
 #include "content/messages.h"
 #include "lesson_window/vesno_gra.h"
 #include "platform/text_file.h"
+#include "platform/whole_file.h"
 #include "tasks_window/vesno_n.h"
 #include "ui/message_box.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,11 +36,38 @@ void Vesno_n::MakeAnswerFileName() {
                      QLatin1Char('_') + twoDigits(selectedTask()) + QStringLiteral(".TXT");
 }
 
+bool Vesno_n::mayReplaceWithSolution() {
+    // A link or a device is refused by the save itself, which says why; it is not read.
+    const QFileInfo info(AnswerFileName);
+    if (!refusedSaveTarget(AnswerFileName).isEmpty() || !info.isFile())
+        return true;
+    QFile old(AnswerFileName);
+    // An empty file or the solution itself loses nothing; anything else is the student's
+    // own work and is kept unless the student agrees to lose it.
+    const bool nothingToLose =
+        old.open(QIODevice::ReadOnly) &&
+        (old.size() == 0 || old.readAll() == text_file::toWindows1251(Text_Vn[3].text()));
+    if (nothingToLose)
+        return true;
+    return message_box::show(messages::kTitle,
+                             QStringLiteral("Във файла „%1“ е записан Вашият отговор.\r\n"
+                                            "Да бъде ли заменен с решението на автора?")
+                                 .arg(AnswerFileName),
+                             message_box::kYesNoDefaultNo) == message_box::Answer::Yes;
+}
+
 void Vesno_n::WriteAnswerFile(int mode) {
     text_file::Writer file(AnswerFileName);
+    if (mode == 3 && !mayReplaceWithSolution())
+        return;
     if (mode == 1) {
         file.writeLine(QStringLiteral("Условие на задачата:"));
-        file.write(Text_Vn[2].text());
+        const QString condition = Text_Vn[2].text();
+        file.write(condition);
+        // The label gets a line of its own, also after a condition whose last row has no
+        // line break.
+        if (!condition.isEmpty() && !condition.endsWith(QLatin1Char('\n')))
+            file.writeLine(QString());
         file.writeLine(QStringLiteral("Представено решение:"));
     }
     if (mode < 3)

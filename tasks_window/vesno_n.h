@@ -103,6 +103,9 @@ class Vesno_n : public Form {
     // Rows first..end-1 of task t, each descrambled and after a line break; a task
     // without a list of its own has empty rows.
     QString taskRows(int t, int first, int end) const;
+    // Before the authors' solution replaces a file that holds the student's own work,
+    // the student is asked; false when the answer is No.
+    bool mayReplaceWithSolution();
 
     Program& m_program;
 

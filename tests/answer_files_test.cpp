@@ -46,16 +46,19 @@ TEST_F(AnswerFiles, EachModeWritesItsPartsByteForByte) {
     window.Text_Vn[0].setText("Отговор\r\nвтори ред");
     window.Text_Vn[3].setText("\r\nрешение на автора");
     const QString condition = window.Text_Vn[2].text();
+    ASSERT_FALSE(condition.endsWith("\n"));
     const QString name = lessonCode() + "_03.TXT";
 
     const struct {
         int mode;
         QByteArray bytes;
     } cases[] = {
-        {2, cp1251("Отговор\r\nвтори ред")},
+        // The authors' solution first, while there is no answer of the student's to lose.
         {3, cp1251("\r\nрешение на автора")},
+        {2, cp1251("Отговор\r\nвтори ред")},
+        // Task 3's condition ends on a row without a line break: the label starts a new line.
         {1, cp1251("Условие на задачата:\r\n" + condition +
-                   "Представено решение:\r\nОтговор\r\nвтори ред")},
+                   "\r\nПредставено решение:\r\nОтговор\r\nвтори ред")},
     };
     for (const auto& c : cases) {
         window.mnu_ZapReshen_Click(c.mode);
@@ -67,6 +70,86 @@ TEST_F(AnswerFiles, EachModeWritesItsPartsByteForByte) {
     EXPECT_FALSE(readFile(name).endsWith("\r\n"));
     EXPECT_EQ(QDir(folder()).entryList({"*.TXT"}), QStringList({name})) << "one file per task";
     EXPECT_TRUE(messages.asked().empty()) << "nothing to tell when every character fits";
+}
+
+TEST_F(AnswerFiles, TheAnswerLabelStartsALineOfItsOwn) {
+    Vesno_n& window = openForSaving();
+    window.Text_Vn[0].setText("отговор");
+    const QString name = lessonCode() + "_01.TXT";
+    const struct {
+        const char* condition;
+        const char* written;
+    } cases[] = {
+        // A last row without a line break gets one before the label.
+        {"\r\nВход: два реда.\r\nИзход A B.",
+         "Условие на задачата:\r\n\r\nВход: два реда.\r\nИзход A B.\r\nПредставено "
+         "решение:\r\nотговор"},
+        // One that ends its line is followed at once, as the lesson writes it.
+        {"\r\nВход: два реда.\r\n",
+         "Условие на задачата:\r\n\r\nВход: два реда.\r\nПредставено решение:\r\nотговор"},
+        {"", "Условие на задачата:\r\nПредставено решение:\r\nотговор"},
+    };
+    for (const auto& c : cases) {
+        window.Text_Vn[2].setText(QString::fromUtf8(c.condition));
+        window.mnu_ZapReshen_Click(1);
+        EXPECT_EQ(readFile(name), cp1251(QString::fromUtf8(c.written))) << c.condition;
+    }
+}
+
+TEST_F(AnswerFiles, TheAuthorsSolutionReplacesAnAnswerOnlyAfterYes) {
+    Vesno_n& window = openForSaving();
+    const QString name = lessonCode() + "_01.TXT";
+    const QString solution = "\r\nрешение на автора";
+    window.Text_Vn[3].setText(solution);
+    window.Text_Vn[0].setText("моят отговор");
+    window.mnu_ZapReshen_Click(2);
+    messages.forget();
+
+    // Enter takes the default, "Не": the student's file stays as it was.
+    window.mnu_ZapReshen_Click(3);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    const message_box::Request& question = messages.asked()[0];
+    EXPECT_EQ(question.title, "Електронен урок");
+    EXPECT_TRUE(question.text.contains("„" + name + "“")) << question.text.toStdString();
+    EXPECT_TRUE(question.text.contains("решението на автора")) << question.text.toStdString();
+    EXPECT_EQ(question.style.buttons, message_box::Buttons::YesNo);
+    EXPECT_EQ(question.style.defaultButton, 1) << "the default is Не";
+    EXPECT_EQ(readFile(name), cp1251("моят отговор"));
+
+    messages.answer(Answer::No);
+    window.mnu_ZapReshen_Click(3);
+    EXPECT_EQ(readFile(name), cp1251("моят отговор"));
+
+    messages.answer(Answer::Yes);
+    window.mnu_ZapReshen_Click(3);
+    EXPECT_EQ(readFile(name), cp1251(solution));
+    EXPECT_EQ(messages.asked().size(), 3u);
+
+    // The file holds the solution now: saving it again loses nothing and asks nothing;
+    // neither does a save with the condition, which is the student's own.
+    window.mnu_ZapReshen_Click(3);
+    window.mnu_ZapReshen_Click(1);
+    EXPECT_EQ(messages.asked().size(), 3u);
+    EXPECT_TRUE(readFile(name).endsWith(cp1251("моят отговор")));
+}
+
+TEST_F(AnswerFiles, TheAuthorsSolutionAsksNothingWhereNoAnswerIsSaved) {
+    Vesno_n& window = openForSaving();
+    const QString name = lessonCode() + "_01.TXT";
+    window.Text_Vn[3].setText("\r\nрешение");
+    // No file, and a file of an empty answer: there is nothing to lose.
+    for (const bool emptyAnswerSaved : {false, true}) {
+        QFile::remove(pathOf(name));
+        if (emptyAnswerSaved) {
+            window.Text_Vn[0].setText("");
+            window.mnu_ZapReshen_Click(2);
+            ASSERT_TRUE(QFile::exists(pathOf(name)));
+        }
+        messages.forget();
+        window.mnu_ZapReshen_Click(3);
+        EXPECT_TRUE(messages.asked().empty()) << emptyAnswerSaved;
+        EXPECT_EQ(readFile(name), cp1251("\r\nрешение")) << emptyAnswerSaved;
+    }
 }
 
 TEST_F(AnswerFiles, AnEmptyAnswerGivesAnEmptyFile) {

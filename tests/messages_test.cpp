@@ -165,4 +165,28 @@ TEST(RealMessageBox, EnterOnAnOkBoxAnswersNo) {
     EXPECT_EQ(messages::ask(messages::Catalogue::LessonWindow, 3), message_box::Answer::No);
 }
 
+// The question with three answers: Enter saves, Escape (or the close box) cancels.
+TEST(RealMessageBox, TheThreeAnswersAreBulgarianAndEscapeCancels) {
+    const struct {
+        Qt::Key key;
+        message_box::Answer answer;
+    } cases[] = {{Qt::Key_Return, message_box::Answer::Yes},
+                 {Qt::Key_Escape, message_box::Answer::Cancel}};
+    for (const auto& c : cases) {
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons, key = c.key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(message_box::show("Настройка на урок", "Запазване на промените?",
+                                    message_box::kYesNoCancel),
+                  c.answer);
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"&Да", "&Не", "Отказ"}));
+    }
+}
+
 } // namespace

@@ -27,7 +27,8 @@ appstreamcli validate --no-net "$scratch/prefix/share/metainfo/bg.vesno.Vesno.me
 deb="$(ls "$scratch"/deb/*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
+    fonts-liberation; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 # The teacher's check needs the sandbox and the compiler, which a classroom may leave out.

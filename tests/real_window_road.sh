@@ -112,6 +112,42 @@ solution="$(fileOf "$file")"
     fail "mode 3 has a line break without CR"
 shot 7-saved
 
+# ---- The authors' solution over a saved answer ----------------------------------------
+# The answer is saved again, so the task's file holds the student's own work. "Решение на
+# автора" must ask before it replaces it: Enter takes the default "Не" and the answer
+# stays; "Да" writes the solution. Each wait polls what it waits for, 10 s at most.
+cp "$folder/$file" "$artefacts/authors-solution.txt"
+key alt+Cyrillic_ze Cyrillic_a # Запис > Запис само решение
+for _ in $(seq 100); do cmp -s <(printf '%s' "$answer") "$folder/$file" && break; sleep 0.1; done
+cmp -s <(printf '%s' "$answer") "$folder/$file" || fail "mode 2 did not write the answer again"
+for reply in Return Cyrillic_de; do # "Не" by default, then "Да"
+    key alt+Cyrillic_ze Cyrillic_er # Запис > Решение на автора
+    question=""
+    for _ in $(seq 100); do
+        question="$(xdotool search --onlyvisible --name '^Електронен урок$' 2>/dev/null || true)"
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    [ -n "$question" ] || fail "no question before the authors' solution replaced the saved" \
+        "answer; the file now holds: $(head -c 40 "$folder/$file" | od -c | head -2)"
+    if [ "$reply" = Return ]; then
+        shot 7a-replace-question
+    else # the first question was handled whole before this one opened
+        cmp -s <(printf '%s' "$answer") "$folder/$file" || fail "\"Не\" replaced the answer"
+    fi
+    key "$reply"
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Електронен урок$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    # Without a window manager nobody gives the focus back when the box goes.
+    xdotool windowfocus --sync "$tasks"
+done
+for _ in $(seq 100); do cmp -s "$artefacts/authors-solution.txt" "$folder/$file" && break; sleep 0.1; done
+cmp -s "$artefacts/authors-solution.txt" "$folder/$file" ||
+    fail "\"Да\" did not replace the answer with the authors' solution"
+# ---- end of the authors' solution over a saved answer ---------------------------------
+
 key alt+Cyrillic_ve # Връщане към урока
 windowOf "Весно - урочно съдържание" >/dev/null
 sleep 0.3

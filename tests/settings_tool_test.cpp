@@ -310,11 +310,13 @@ TEST(SettingsShow, PrintsTheValuesOfTheFile) {
     // Task 2 at level 3 with 777 s runs 777 000 s: 12950 minutes.
     EXPECT_TRUE(out.contains(QStringLiteral("12950 мин 00 с"))) << out.toStdString();
 
+    // 284.5, 35.25 and 40.25 s: the lesson counts whole seconds.
+    const int counted[] = {284, 35, 40};
+    ASSERT_EQ(lesson.pointTextLengths.size(), 3);
     for (int p = 1; p <= lesson.pointTextLengths.size(); ++p) {
         const int factor = p == 1 ? 50 : 5;
         const int length = lesson.pointTextLengths[p - 1];
-        const QString seconds =
-            QString::number(length * factor / 100.0 + 2).replace(QLatin1Char('.'), ',');
+        const QString seconds = QString::number(counted[p - 1]);
         EXPECT_TRUE(hasLine(QStringLiteral("^\\s+%1\\s+%2\\s+%3\\s+%4\\s")
                                 .arg(p)
                                 .arg(factor)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "content/configuration_check.h"
 #include "content/configuration_record.h"
 #include "settings/configuration_file.h"
 #include "settings/settings_tool.h"
 #include "settings/settings_window.h"
+#include "tests/support/lesson_fixture.h"
 #include "tests/support/settings_tool_run.h"
 #include "tests/support/small_file_system.h"
 
@@ -12,7 +14,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -67,10 +71,10 @@ TEST_F(SettingsWindowTest, ShowsTheLessonsTasksWithTheirRealTimes) {
     window.boundBox->setValue(1);
     EXPECT_EQ(cell(2, SettingsWindow::OfferedColumn), QStringLiteral("извън списъка"));
 
-    // A plan point's viewing time follows its factor.
+    // A plan point's viewing time follows its factor, in the whole seconds it is counted.
     window.factorBox(1)->setValue(50);
     EXPECT_EQ(window.pointTable->item(0, SettingsWindow::ViewingColumn)->text(),
-              QStringLiteral("284,50"));
+              QStringLiteral("284"));
 }
 
 TEST_F(SettingsWindowTest, SwitchesAreGroupedWithTheirMeanings) {
@@ -233,6 +237,166 @@ TEST_F(SettingsWindowTest, PresetsSetTheControls) {
     click(window.openPresetButton);
     for (int k = 1; k <= kSwitchCount; ++k)
         EXPECT_EQ(window.switchBoxes[k - 1]->isChecked(), switchOnWhenOpen(k)) << k;
+}
+
+// The window as the teacher starts it: in a lesson folder, with or without its file.
+class SettingsWindowStart : public testing::Test {
+  protected:
+    SettingsWindowStart() { QDir::setCurrent(dir.path()); }
+    ~SettingsWindowStart() override { QDir::setCurrent(m_previous); }
+
+    QString folderFile() const { return dir.filePath(QStringLiteral("TSRC1.VFG")); }
+    QString status() const { return window->statusLabel->text(); }
+    void start() {
+        window = std::make_unique<SettingsWindow>(lesson);
+        window->openFolderFile();
+    }
+
+    const LessonFacts lesson = testLesson();
+    const QString m_previous = QDir::currentPath();
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsWindow> window;
+};
+
+TEST_F(SettingsWindowStart, OpensTheFoldersFileAndSaysSo) {
+    ASSERT_EQ(runTool({"write", "-o", folderFile(), "--preset", "closed", "--switch", "16=1",
+                       "--time", "3=77", "--offered", "4"},
+                      lesson)
+                  .code,
+              kExitDone);
+    const QByteArray teachers = fileBytes(folderFile());
+    start();
+    EXPECT_EQ(window->timeBox(3)->value(), 77);
+    EXPECT_EQ(window->offeredBox->value(), 4);
+    EXPECT_TRUE(window->switchBoxes[15]->isChecked());
+    EXPECT_FALSE(window->switchBoxes[0]->isChecked());
+    EXPECT_TRUE(status().contains(QStringLiteral("Отворен е")) && status().contains(folderFile()))
+        << status().toStdString();
+    EXPECT_FALSE(window->hasUnsavedChanges());
+
+    // "Запис" straight away keeps the teacher's settings.
+    window->saveFile();
+    EXPECT_EQ(fileBytes(folderFile()), teachers);
+}
+
+TEST_F(SettingsWindowStart, WithoutAFileStartsFromTheLessonAndSaysSo) {
+    start();
+    EXPECT_TRUE(window->request() == defaultRequest(lesson));
+    EXPECT_TRUE(status().contains(QStringLiteral("няма файл")) &&
+                status().contains(QStringLiteral("както е направен")))
+        << status().toStdString();
+    EXPECT_FALSE(window->statusLabel->property("problem").toBool());
+    EXPECT_FALSE(window->hasUnsavedChanges());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing is written by starting";
+}
+
+TEST_F(SettingsWindowStart, AFileTheLessonRefusesIsNamedAndKept) {
+    QFile file(folderFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(599, '\1'));
+    file.close();
+    start();
+    EXPECT_TRUE(window->request() == defaultRequest(lesson));
+    EXPECT_TRUE(isBulgarianMessage(status())) << status().toStdString();
+    EXPECT_TRUE(status().contains(QStringLiteral("599")) &&
+                status().contains(QStringLiteral("както е направен")) &&
+                status().contains(QStringLiteral("TSRC1.VFG.bak")))
+        << status().toStdString();
+    EXPECT_EQ(fileBytes(folderFile()), QByteArray(599, '\1'));
+}
+
+// Closing asks "Запазване на промените?" only when the window holds what no file has.
+TEST_F(SettingsWindowStart, ClosingWithUnsavedChangesAsksWhatToDo) {
+    using message_box::Answer;
+    const struct {
+        const char* label;
+        Answer reply;
+        bool closes;
+        bool written;
+    } cases[] = {
+        {"Отказ", Answer::Cancel, false, false},
+        {"Не", Answer::No, true, false},
+        {"Да", Answer::Yes, true, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(folderFile());
+        start();
+        window->show();
+        ScriptedMessages messages;
+        window->timeBox(3)->setValue(91);
+        ASSERT_TRUE(window->hasUnsavedChanges());
+        messages.answer(c.reply);
+        EXPECT_EQ(window->close(), c.closes) << c.label;
+        ASSERT_EQ(messages.asked().size(), 1u) << c.label;
+        const message_box::Request& question = messages.asked()[0];
+        EXPECT_EQ(question.text, QStringLiteral("Запазване на промените?"));
+        EXPECT_EQ(question.style.buttons, message_box::Buttons::YesNoCancel);
+        EXPECT_EQ(window->isVisible(), !c.closes) << c.label;
+        EXPECT_EQ(QFile::exists(folderFile()), c.written) << c.label;
+        if (c.written) {
+            EXPECT_EQ(decodeRecordOfFile(fileBytes(folderFile()), 4)->values[2], 91);
+        }
+    }
+}
+
+TEST_F(SettingsWindowStart, ClosingAsksNothingWhenEverythingIsSaved) {
+    ScriptedMessages messages;
+    start();
+    window->show();
+    EXPECT_TRUE(window->close()) << "the settings it started with";
+    start();
+    window->show();
+    window->timeBox(3)->setValue(91);
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_FALSE(window->hasUnsavedChanges());
+    window->timeBox(3)->setValue(55);
+    window->timeBox(3)->setValue(91);
+    EXPECT_TRUE(window->close()) << "changed back to what the file holds";
+    EXPECT_TRUE(messages.asked().empty());
+}
+
+TEST_F(SettingsWindowStart, AFailedSaveOnClosingKeepsTheWindowOpen) {
+    ScriptedMessages messages;
+    start();
+    window->show();
+    window->levelBox(1)->setValue(3);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    window->fileEdit->setText(dir.filePath(QStringLiteral("folder")));
+    messages.answer(message_box::Answer::Yes);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(isBulgarianMessage(status())) << status().toStdString();
+    EXPECT_TRUE(window->hasUnsavedChanges());
+}
+
+// The seconds a point is viewed are the whole seconds the lesson will count, written the
+// same way in the window, by `show` and in the help.
+TEST_F(SettingsWindowStart, ViewingTimesAreTheWholeSecondsTheLessonCounts) {
+    const QLocale previous;
+    for (const QLocale& locale : {QLocale(QLocale::Bulgarian, QLocale::Bulgaria), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        for (const int factor : {5, 50, 7}) {
+            // 565 characters: 30.25, 284.5 and 41.55 seconds before the lesson reads them.
+            const qint64 counted = pointViewingTime(lesson.pointTextLengths[0], factor).counted;
+            const QString seconds = QString::number(counted);
+            start();
+            window->factorBox(1)->setValue(factor);
+            EXPECT_EQ(window->pointTable->item(0, SettingsWindow::ViewingColumn)->text(), seconds)
+                << factor;
+            ASSERT_TRUE(window->saveFile()) << status().toStdString();
+            const ToolRun shown = runTool({"show", folderFile()}, lesson);
+            const QRegularExpression row(QStringLiteral("^ +1 +%1 +565 +(\\S+) ").arg(factor),
+                                         QRegularExpression::MultilineOption);
+            EXPECT_EQ(row.match(shown.out).captured(1), seconds) << shown.out.toStdString();
+        }
+    }
+    QLocale::setDefault(previous);
+    const QStringList defaults = {
+        QString::number(pointViewingTime(lesson.pointTextLengths[0], 5).counted),
+        QString::number(pointViewingTime(lesson.pointTextLengths[1], 5).counted)};
+    const QString help = runTool({"--help"}, lesson).out;
+    EXPECT_TRUE(help.contains(defaults.join(QStringLiteral(", ")))) << help.toStdString();
+    EXPECT_FALSE(help.contains(QStringLiteral("30,25")));
 }
 
 } // namespace

@@ -347,9 +347,14 @@ TEST(MessageBoxStyle, TheFourStyleValuesOfTheLesson) {
         Icon icon;
         int defaultButton;
     } cases[] = {
-        {16, Buttons::Ok, Icon::Critical, 0}, {256, Buttons::Ok, Icon::None, 1},
-        {260, Buttons::YesNo, Icon::None, 1}, {272, Buttons::Ok, Icon::Critical, 1},
+        {16, Buttons::Ok, Icon::Critical, 0},
+        {256, Buttons::Ok, Icon::None, 1},
+        {260, Buttons::YesNo, Icon::None, 1},
+        {272, Buttons::Ok, Icon::Critical, 1},
         {0, Buttons::Ok, Icon::None, 0},
+        // The settings tool's question before it closes.
+        {3, Buttons::YesNoCancel, Icon::None, 0},
+        {3 + 512, Buttons::YesNoCancel, Icon::None, 2},
     };
     for (const auto& c : cases) {
         const auto style = message_box::Style::fromValue(c.value);

@@ -22,6 +22,19 @@ Answer showReal(const Request& request) {
         box.exec();
         return box.clickedButton() == yes ? Answer::Yes : Answer::No;
     }
+    if (request.style.buttons == Buttons::YesNoCancel) {
+        QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Не"), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Отказ"), QMessageBox::RejectRole);
+        const QList<QPushButton*> buttons = {yes, no, cancel};
+        box.setDefaultButton(buttons.value(request.style.defaultButton, yes));
+        // Escape and the close box leave everything as it was.
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == yes  ? Answer::Yes
+               : box.clickedButton() == no ? Answer::No
+                                           : Answer::Cancel;
+    }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -38,9 +51,11 @@ Handler& currentHandler() {
 
 Style Style::fromValue(int value) {
     Style style;
-    style.buttons = (value & 0x7) == 4 ? Buttons::YesNo : Buttons::Ok;
+    style.buttons = (value & 0x7) == 4   ? Buttons::YesNo
+                    : (value & 0x7) == 3 ? Buttons::YesNoCancel
+                                         : Buttons::Ok;
     style.icon = (value & 0x70) == 16 ? Icon::Critical : Icon::None;
-    style.defaultButton = (value & 0x300) == 256 ? 1 : 0;
+    style.defaultButton = (value & 0x300) == 256 ? 1 : (value & 0x300) == 512 ? 2 : 0;
     return style;
 }
 

@@ -23,6 +23,9 @@ ScriptedMessages::~ScriptedMessages() { message_box::setHandler({}); }
 message_box::Answer ScriptedMessages::defaultAnswer(const message_box::Request& request) {
     if (request.style.buttons == message_box::Buttons::Ok)
         return message_box::Answer::Ok;
+    if (request.style.defaultButton == 2 &&
+        request.style.buttons == message_box::Buttons::YesNoCancel)
+        return message_box::Answer::Cancel;
     return request.style.defaultButton == 1 ? message_box::Answer::No : message_box::Answer::Yes;
 }
 
