@@ -159,6 +159,8 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
                 task.detail = build.compilerMessage;
                 task.total = static_cast<int>(taskCases.size());
                 report(sharedBy, static_cast<int>(taskCases.size()) * sharedBy);
+                if (--item.compiled->users == 0)
+                    judge.discard(build);
                 continue;
             }
             QList<CaseResult> results;

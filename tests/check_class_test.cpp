@@ -191,4 +191,76 @@ TEST_F(ClassCheck, TheTeacherCanStopIt) {
     EXPECT_EQ(check_watch::leftProcesses("none"), QStringList());
 }
 
+// The verdicts read as the teacher reads them, and a task's verdict is its first failure's.
+TEST(Verdicts, TheirTextsAndATasksVerdict) {
+    const std::pair<Verdict, const char*> texts[] = {
+        {Verdict::Correct, "верен"},
+        {Verdict::WrongAnswer, "грешен отговор"},
+        {Verdict::CompileError, "грешка при компилиране"},
+        {Verdict::TimeLimit, "превишено време"},
+        {Verdict::MemoryLimit, "превишена памет"},
+        {Verdict::RuntimeError, "грешка при изпълнение"},
+        {Verdict::OutputLimit, "твърде дълъг изход"},
+        {Verdict::NoAnswer, "няма отговор"},
+        {Verdict::AuthorsSolution, "решението на автора"},
+    };
+    for (const auto& [verdict, text] : texts)
+        EXPECT_EQ(check::verdictText(verdict), QString::fromUtf8(text));
+
+    check::CaseResult right;
+    check::CaseResult crash{Verdict::RuntimeError, QStringLiteral("сигнал 11"), {}, 0};
+    check::CaseResult slow{Verdict::TimeLimit, {}, {}, 0};
+    const check::TaskResult task = check::taskFromCases({right, crash, right, slow});
+    EXPECT_EQ(task.verdict, Verdict::RuntimeError);
+    EXPECT_EQ(task.detail, QStringLiteral("сигнал 11"));
+    EXPECT_EQ(task.firstFailing, 1);
+    EXPECT_EQ(task.passed, 2);
+    EXPECT_DOUBLE_EQ(task.score(), 0.5);
+    EXPECT_EQ(check::taskFromCases({right, right}).verdict, Verdict::Correct);
+    EXPECT_EQ(check::verdictLine(Verdict::RuntimeError, QStringLiteral("код на изход 3")),
+              QStringLiteral("грешка при изпълнение (код на изход 3)"));
+}
+
+// Hostile programs of several students checked at once: a fork bomb does not take the
+// processes of the sandbox beside it, and nothing of the class changes.
+TEST(ClassCheckHostile, SandboxesSideBySideHoldEachOnItsOwn) {
+    QTemporaryDir root;
+    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    const QDir klas(root.filePath(QStringLiteral("клас")));
+    ASSERT_TRUE(put(klas.filePath(QStringLiteral("Бомба/TSRC1_01.TXT")),
+                    "#include <unistd.h>\nint main() { for (;;) fork(); }\n"));
+    ASSERT_TRUE(put(klas.filePath(QStringLiteral("Дете с процеси/TSRC1_01.TXT")),
+                    "#include <cstdio>\n#include <unistd.h>\nint main() {\n int made = 0;\n"
+                    " for (int i = 0; i < 4; ++i) { pid_t c = fork(); if (c == 0) { sleep(1); "
+                    "_exit(0); } if (c > 0) ++made; }\n std::printf(\"%d\\n\", made);\n}\n"));
+    ASSERT_TRUE(put(klas.filePath(QStringLiteral("Изтривач/TSRC1_01.TXT")),
+                    "#include <cstdlib>\nint main() { std::system(\"rm -rf ~ /tmp/* ..\"); "
+                    "std::system(\"echo 4\"); }\n"));
+    ASSERT_TRUE(QDir().mkpath(klas.filePath(QStringLiteral("Без отговори"))));
+    const QByteArray before = check_watch::treeDigest(klas.path());
+
+    check::ClassCheckOptions options;
+    options.limits = check_watch::smallLimits();
+    options.jobs = 3;
+    options.temporaryParent = root.path();
+    check::CheckLesson lesson;
+    lesson.code = QStringLiteral("TSRC1");
+    lesson.taskCount = 1;
+    lesson.authorsSolutions = {QByteArray()};
+    // Every case expects 4: only the child of processes and the eraser can print it.
+    const QList<QList<task_cases::Case>> cases = {{example("", "4"), example("", "4")}};
+    const check::ClassResult result =
+        check::checkClass(check::readClass({klas.path()}, lesson), cases, options);
+    ASSERT_TRUE(result.ran) << result.problem.toStdString();
+    ASSERT_EQ(result.students.size(), 4);
+    EXPECT_EQ(result.students[0].name, QStringLiteral("Без отговори"));
+    EXPECT_EQ(result.students[0].tasks[0].verdict, Verdict::NoAnswer);
+    EXPECT_EQ(result.students[1].tasks[0].verdict, Verdict::TimeLimit);
+    EXPECT_EQ(result.students[2].tasks[0].verdict, Verdict::Correct)
+        << result.students[2].tasks[0].cases.value(0).got.toStdString();
+    EXPECT_EQ(result.students[3].tasks[0].verdict, Verdict::Correct);
+    EXPECT_EQ(check_watch::treeDigest(klas.path()), before);
+    EXPECT_EQ(check_watch::leftProcesses("none"), QStringList());
+}
+
 } // namespace
