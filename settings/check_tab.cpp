@@ -114,12 +114,12 @@ CheckSetup builtInCheckSetup() {
 CheckTab::CheckTab(CheckSetup setup, QWidget* parent) : QWidget(parent), m_setup(std::move(setup)) {
     chooseFolder = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Папка на класа"),
-                                                 folders().value(0, QDir::homePath()));
+                                                 folders().value(0, QDir::currentPath()));
     };
     chooseReportFile = [this](const QString& suffix) {
         const bool csv = suffix == QLatin1String("csv");
-        const QString start = QDir(folders().value(0, QDir::homePath()))
-                                  .filePath(QStringLiteral("проверка.") + suffix);
+        // Beside the program, not among the students' files, unless the teacher says so.
+        const QString start = QDir::current().filePath(QStringLiteral("проверка.") + suffix);
         return QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запишат резултатите"),
                                             start,
                                             csv ? QStringLiteral("Таблица CSV (*.csv)")
@@ -453,7 +453,7 @@ void CheckTab::fillTable() {
         resultTable->horizontalHeaderItem(c)->setToolTip(
             QStringLiteral("Задача %1").arg(tasks[c - 1]));
     resultTable->horizontalHeaderItem(static_cast<int>(headers.size()) - 1)
-        ->setToolTip(QStringLiteral("Верни случаи от всички случаи на всички задачи"));
+        ->setToolTip(QStringLiteral("Верни случаи от всички случаи на задачите в таблицата"));
 
     for (int row = 0; row < m_result.students.size(); ++row) {
         const check::StudentResult& student = m_result.students[row];
@@ -461,8 +461,11 @@ void CheckTab::fillTable() {
         name->setToolTip(student.notes.isEmpty() ? QDir::toNativeSeparators(student.path)
                                                  : student.notes.join(QLatin1Char('\n')));
         resultTable->setItem(row, 0, name);
+        // Cases over the tasks in the table: a task nobody answered would only add to the
+        // total.
         int correct = 0, passed = 0, total = 0;
-        for (const TaskResult& task : student.tasks) {
+        for (int t : tasks) {
+            const TaskResult task = student.tasks.value(t - 1);
             correct += task.verdict == Verdict::Correct && task.total > 0;
             passed += task.passed;
             total += task.total;

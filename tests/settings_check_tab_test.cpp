@@ -158,11 +158,13 @@ struct CheckTabTest : testing::Test {
     CheckSetup setup(int jobs = 2) const {
         CheckSetup setup;
         setup.lesson.code = QStringLiteral("TSRC1");
-        setup.lesson.taskCount = 2;
-        setup.lesson.authorsSolutions = {QByteArray(), kSolution};
+        // Nobody answers task 3: it gets no column and adds nothing to the totals.
+        setup.lesson.taskCount = 3;
+        setup.lesson.authorsSolutions = {QByteArray(), kSolution, QByteArray()};
         setup.cases = {
             {example("1\n", "2"), example("5\n", "10"), example("-3\n", "-6")},
             {example("2\n", "5"), example("5\n", "2"), example("0\n", "деление на нула")},
+            {example("", "")},
         };
         setup.options.limits = check_watch::smallLimits();
         setup.options.jobs = jobs;
@@ -219,6 +221,7 @@ TEST_F(CheckTabTest, TheTableShowsEachStudentsScoresInColourAndTheFilesTheSameFi
     ASSERT_EQ(table->columnCount(), 5);
     EXPECT_EQ(tab.taskOfColumn(1), 1);
     EXPECT_EQ(tab.taskOfColumn(2), 2);
+    EXPECT_EQ(tab.taskOfColumn(3), 0);
     struct Expected {
         int row;
         int column;
@@ -286,11 +289,18 @@ TEST_F(CheckTabTest, TheTableShowsEachStudentsScoresInColourAndTheFilesTheSameFi
     const QByteArray csv = csvFile.readAll();
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> rows = csvRows(QString::fromUtf8(csv.mid(3)));
-    ASSERT_EQ(rows.size(), 1 + 2 * 2);
+    ASSERT_EQ(rows.size(), 1 + 2 * 3);
     for (const QStringList& row : rows.mid(1)) {
         ASSERT_EQ(row.size(), 8) << row.join('|').toStdString();
         const int student = row[0] == QStringLiteral("Ана Иванова") ? 0 : 1;
-        const QString shown = table->item(student, row[1].toInt())->text();
+        int column = 1;
+        while (column < table->columnCount() && tab.taskOfColumn(column) != row[1].toInt())
+            ++column;
+        if (column == table->columnCount()) {
+            EXPECT_EQ(row[2], QStringLiteral("няма отговор")) << row.join('|').toStdString();
+            continue;
+        }
+        const QString shown = table->item(student, column)->text();
         if (row[2] == QStringLiteral("решението на автора"))
             EXPECT_EQ(shown, QStringLiteral("А"));
         else
