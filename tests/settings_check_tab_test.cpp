@@ -412,6 +412,24 @@ TEST_F(CheckTabTest, ASandboxThatCannotStartIsNamedAndNothingRuns) {
               QStringLiteral("Проверката не е направена. ") + broken.problem);
 }
 
+TEST_F(CheckTabTest, AClassWithoutAnswersIsListedAndSaysSo) {
+    const QString empty = root.filePath(QStringLiteral("Празен клас"));
+    for (const char* name : {"Ана", "Борис"})
+        ASSERT_TRUE(QDir(empty).mkpath(QString::fromUtf8(name)));
+    CheckTab tab(setup());
+    tab.addFolder(empty);
+    runToEnd(tab);
+    ASSERT_TRUE(tab.result().ran) << tab.statusLabel->text().toStdString();
+    EXPECT_TRUE(tab.statusLabel->text().endsWith(
+        QStringLiteral(" Няма нито един отговор в дадените папки.")))
+        << tab.statusLabel->text().toStdString();
+    // The names, the tasks right and the cases: no task has a column.
+    ASSERT_EQ(tab.resultTable->rowCount(), 2);
+    ASSERT_EQ(tab.resultTable->columnCount(), 3);
+    EXPECT_EQ(tab.resultTable->item(1, 0)->text(), QStringLiteral("Борис"));
+    EXPECT_EQ(tab.resultTable->item(1, 2)->text(), QStringLiteral("0/0"));
+}
+
 TEST_F(CheckTabTest, TheWindowsPageIsNamedAndReadInOrder) {
     SettingsWindow window(builtInLesson());
     window.resize(1120, 760);
