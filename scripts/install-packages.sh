@@ -13,10 +13,14 @@ packages=(
     xvfb xdotool imagemagick valgrind
 <<<<<<< HEAD
     python3 python3-pil hunspell hunspell-bg
+<<<<<<< HEAD
 =======
     x11-utils x11-xkb-utils
     python3 hunspell hunspell-bg
 >>>>>>> issue-16a
+=======
+    bubblewrap
+>>>>>>> issue-18tab
     "$@"
 )
 

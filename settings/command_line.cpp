@@ -12,6 +12,11 @@ namespace {
 
 const QString kWrite = QStringLiteral("write");
 const QString kShow = QStringLiteral("show");
+const QString kCheck = QStringLiteral("check");
+
+// The options that only `check` reads.
+const QStringList kCheckOptions = {QStringLiteral("csv"), QStringLiteral("html"),
+                                   QStringLiteral("jobs")};
 
 // The options that only `write` reads; each one is given once.
 const QStringList kSingleWriteOptions = {
@@ -98,6 +103,9 @@ void addOptions(QCommandLineParser& parser) {
         {QStringLiteral("factor"), QStringLiteral("коефициент"), QStringLiteral("P=V")},
         {QStringLiteral("version"), QStringLiteral("версия"), QStringLiteral("N")},
         {QStringLiteral("date"), QStringLiteral("дата"), QStringLiteral("YYYY/MM/DD")},
+        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("FILE")},
+        {QStringLiteral("html"), QStringLiteral("html"), QStringLiteral("FILE")},
+        {QStringLiteral("jobs"), QStringLiteral("работници"), QStringLiteral("N")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("файл"),
          QStringLiteral("FILE")},
@@ -251,7 +259,7 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
     if (parser.isSet(QStringLiteral("help")))
         return command;
 
-    for (const QString& name : kSingleWriteOptions) {
+    for (const QString& name : kSingleWriteOptions + kCheckOptions) {
         if (parser.values(name).size() > 1 || parser.optionNames().count(name) > 1) {
             command.problem = QStringLiteral("Опцията --%1 е зададена повече от веднъж.").arg(name);
             return command;
@@ -260,10 +268,58 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        command.problem = QStringLiteral("Не е казано какво да се прави: write или show.");
+        command.problem =
+            QStringLiteral("Не е казано какво да се прави: write, show, scramble или check.");
         return command;
     }
     const QString verb = positional.first();
+    if (verb != kCheck) {
+        for (const QString& name : kCheckOptions) {
+            if (parser.isSet(name)) {
+                command.problem =
+                    QStringLiteral("Опцията --%1 се отнася само до командата check.").arg(name);
+                return command;
+            }
+        }
+    }
+    if (verb == kCheck) {
+        command.kind = SettingsCommand::Kind::Check;
+        for (const QStringList& names : {kSingleWriteOptions, kRepeatedWriteOptions}) {
+            for (const QString& name : names) {
+                if (parser.isSet(name)) {
+                    command.problem =
+                        QStringLiteral("Опцията --%1 се отнася само до командата write.").arg(name);
+                    return command;
+                }
+            }
+        }
+        command.folders = positional.mid(1);
+        if (command.folders.isEmpty()) {
+            command.problem = QStringLiteral("Командата check иска поне една папка: папката на "
+                                             "класа или папките на учениците.");
+            return command;
+        }
+        command.csvPath = parser.value(QStringLiteral("csv"));
+        command.htmlPath = parser.value(QStringLiteral("html"));
+        for (const QString& name : {QStringLiteral("csv"), QStringLiteral("html")}) {
+            if (parser.isSet(name) && parser.value(name).trimmed().isEmpty()) {
+                command.problem = QStringLiteral("Празно име на файл за --%1.").arg(name);
+                return command;
+            }
+        }
+        if (parser.isSet(QStringLiteral("jobs"))) {
+            const QString text = parser.value(QStringLiteral("jobs"));
+            const std::optional<qint64> jobs = wholeNumber(text);
+            if (!jobs || *jobs < 1 || *jobs > 256) {
+                command.problem = QStringLiteral("Неправилна стойност „%1“ за --jobs: очаква се "
+                                                 "цяло число от 1 до 256.")
+                                      .arg(text);
+                return command;
+            }
+            command.jobs = static_cast<int>(*jobs);
+        }
+        return command;
+    }
     if (verb == kWrite) {
         command.kind = SettingsCommand::Kind::Write;
         if (positional.size() > 1) {
@@ -300,6 +356,7 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
         command.outputPath = positional.value(2);
         return command;
     }
-    command.problem = QStringLiteral("Няма команда „%1“: има write, show и scramble.").arg(verb);
+    command.problem =
+        QStringLiteral("Няма команда „%1“: има write, show, scramble и check.").arg(verb);
     return command;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_tool.h"
 
+#include "settings/check_command.h"
 #include "settings/command_line.h"
 #include "settings/configuration_file.h"
 #include "settings/configuration_view.h"
@@ -80,6 +81,8 @@ int runSettingsTool(const QStringList& arguments, const LessonFacts& lesson, QTe
         return show(command, lesson, out, err);
     case SettingsCommand::Kind::Scramble:
         return scrambleLessonFolder(command.inputPath, command.outputPath, out, err);
+    case SettingsCommand::Kind::Check:
+        return runClassCheck(command, out, err);
     }
     return kExitBadRequest;
 }

@@ -10,6 +10,7 @@
 constexpr int kExitDone = 0;
 constexpr int kExitFileProblem = 1; // a file could not be read or written, or was refused
 constexpr int kExitBadRequest = 2;  // the command line asks for something the lesson cannot take
+constexpr int kExitCannotRun = 3;   // check: the programs cannot be run here (no sandbox)
 
 // The whole tool: `arguments[0]` is the program's name. Reports go to `out`, complaints
 // to `err`. Returns the exit code.

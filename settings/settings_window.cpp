@@ -2,6 +2,7 @@
 #include "settings/settings_window.h"
 
 #include "content/configuration_check.h"
+#include "settings/check_tab.h"
 #include "settings/configuration_file.h"
 #include "settings/number_text.h"
 #include "ui/message_box.h"
@@ -82,10 +83,12 @@ SettingsWindow::SettingsWindow(const LessonFacts& lesson, QWidget* parent)
     warningLabel->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
     layout->addWidget(warningLabel);
 
-    auto* tabs = new QTabWidget(central);
+    tabs = new QTabWidget(central);
     tabs->addTab(buildTasks(), QStringLiteral("Задачи"));
     tabs->addTab(buildSwitches(), QStringLiteral("Ключове"));
     tabs->addTab(buildPoints(), QStringLiteral("План и изданието"));
+    checkTab = new CheckTab(builtInCheckSetup());
+    tabs->addTab(checkTab, QStringLiteral("Проверка"));
     layout->addWidget(tabs, 1);
 
     layout->addWidget(buildFileRow());
@@ -403,24 +406,22 @@ bool SettingsWindow::saveFile() {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!hasUnsavedChanges()) {
-        event->accept();
-        return;
-    }
-    switch (message_box::show(kQuestionTitle, QStringLiteral("Запазване на промените?"),
-                              message_box::kYesNoCancel)) {
-    case message_box::Answer::Yes:
-        // A file that could not be written keeps the window open, saying why.
-        if (saveFile())
-            event->accept();
-        else
+    event->accept();
+    if (hasUnsavedChanges()) {
+        switch (message_box::show(kQuestionTitle, QStringLiteral("Запазване на промените?"),
+                                  message_box::kYesNoCancel)) {
+        case message_box::Answer::Yes:
+            // A file that could not be written keeps the window open, saying why.
+            if (!saveFile())
+                event->ignore();
+            break;
+        case message_box::Answer::No:
+            break;
+        default:
             event->ignore();
-        break;
-    case message_box::Answer::No:
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
+            break;
+        }
     }
+    if (event->isAccepted())
+        checkTab->stopAndWait();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class CheckTab;
 class QCheckBox;
 class QCloseEvent;
 class QDateEdit;
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 
 // The settings tool for teachers who do not use a terminal. It edits one SettingsRequest
@@ -74,6 +76,8 @@ class SettingsWindow : public QMainWindow {
     QPushButton* chooseButton = nullptr;
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;
+    QTabWidget* tabs = nullptr;
+    CheckTab* checkTab = nullptr;
 
     QSpinBox* levelBox(int task) const;
     QSpinBox* timeBox(int task) const;
@@ -81,7 +85,8 @@ class SettingsWindow : public QMainWindow {
     QSpinBox* factorBox(int point) const;
 
   protected:
-    // Unsaved changes are kept, dropped or the closing is cancelled, as the teacher says.
+    // Unsaved changes are kept, dropped or the closing is cancelled, as the teacher says;
+    // a running check of the class is stopped when the window closes.
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/sandbox.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace check::sandbox {
+
+namespace {
+
+const QString kBwrap = QStringLiteral("/usr/bin/bwrap");
+const QString kSetpriv = QStringLiteral("/usr/bin/setpriv");
+const QString kPrlimit = QStringLiteral("/usr/bin/prlimit");
+
+bool runningAsRoot() { return geteuid() == 0; }
+
+// waitid's kind of id for a pidfd (Linux 5.4), not named by older headers.
+constexpr int kPidFd = 3;
+
+// The unprivileged user that sandboxes run as when the check itself is root.
+std::pair<uid_t, gid_t> nobody() {
+    static const std::pair<uid_t, gid_t> ids = [] {
+        const passwd* entry = getpwnam("nobody");
+        return entry ? std::pair<uid_t, gid_t>(entry->pw_uid, entry->pw_gid)
+                     : std::pair<uid_t, gid_t>(65534, 65534);
+    }();
+    return ids;
+}
+
+// The system's top folders as links into /usr (merged /usr) or as read-only folders.
+QStringList systemFolders() {
+    QStringList arguments{QStringLiteral("--ro-bind"), QStringLiteral("/usr"),
+                          QStringLiteral("/usr")};
+    for (const char* name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+        const QString path = QString::fromLatin1(name);
+        char target[256];
+        const ssize_t length = readlink(name, target, sizeof target - 1);
+        if (length > 0)
+            arguments << QStringLiteral("--symlink") << QString::fromLocal8Bit(target, length)
+                      << path;
+        else if (QFileInfo(path).isDir())
+            arguments << QStringLiteral("--ro-bind") << path << path;
+    }
+    // The loader finds the libraries faster with its cache; nothing else of /etc is needed.
+    arguments << QStringLiteral("--ro-bind-try") << QStringLiteral("/etc/ld.so.cache")
+              << QStringLiteral("/etc/ld.so.cache");
+    return arguments;
+}
+
+QStringList commandLine(const Request& request) {
+    QStringList line;
+    if (runningAsRoot()) {
+        // Root is not held by the process limit, and root inside a user namespace is root
+        // outside: the sandbox itself runs as nobody.
+        const auto [uid, gid] = nobody();
+        line << kSetpriv << QStringLiteral("--reuid=%1").arg(uid)
+             << QStringLiteral("--regid=%1").arg(gid) << QStringLiteral("--clear-groups")
+             << QStringLiteral("--");
+    }
+    line << kBwrap << QStringLiteral("--unshare-all") << QStringLiteral("--unshare-user")
+         << QStringLiteral("--disable-userns") << QStringLiteral("--die-with-parent")
+         << QStringLiteral("--new-session") << systemFolders() << QStringLiteral("--proc")
+         << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev")
+         << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
+         << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
+    if (request.scratchFolder)
+        line << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
+             << QStringLiteral("--tmpfs") << request.currentFolder;
+    for (const Mount& mount : request.mounts)
+        line << (mount.writable ? QStringLiteral("--bind") : QStringLiteral("--ro-bind"))
+             << mount.host << mount.inside;
+    line << QStringLiteral("--chdir") << request.currentFolder << QStringLiteral("--clearenv")
+         << QStringLiteral("--setenv") << QStringLiteral("PATH") << QStringLiteral("/usr/bin:/bin")
+         << QStringLiteral("--setenv") << QStringLiteral("HOME") << request.currentFolder
+         << QStringLiteral("--setenv") << QStringLiteral("TMPDIR") << QStringLiteral("/tmp")
+         << QStringLiteral("--setenv") << QStringLiteral("LC_ALL") << QStringLiteral("C");
+    for (const auto& [name, value] : request.environment)
+        line << QStringLiteral("--setenv") << QString::fromUtf8(name) << QString::fromUtf8(value);
+    // Status on descriptor 3: it tells a sandbox that did not start from a command that failed.
+    line << QStringLiteral("--json-status-fd") << QStringLiteral("3") << QStringLiteral("--");
+    // A byte on descriptor 4 says the sandbox is set up; the command never sees descriptor 4,
+    // so a program cannot pass itself off as a sandbox that failed.
+    line << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+         << QStringLiteral("printf x >&4; exec \"$@\" 4>&-") << QStringLiteral("sh");
+    const Limits& limits = request.limits;
+    line << kPrlimit
+         << QStringLiteral("--cpu=%1:%2").arg(limits.cpuSeconds).arg(limits.cpuSeconds + 1)
+         << QStringLiteral("--as=%1").arg(limits.memoryBytes)
+         << QStringLiteral("--fsize=%1").arg(limits.fileBytes)
+         << QStringLiteral("--nproc=%1").arg(limits.processes)
+         << QStringLiteral("--nofile=%1").arg(limits.openFiles) << QStringLiteral("--core=0")
+         << QStringLiteral("--") << request.command;
+    return line;
+}
+
+// A descriptor of the parent, moved out of the way of 0..3 in the child.
+int highCopy(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 10); }
+
+void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+void closeIfOpen(int& fd) {
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+// Reads what is there; false at the end of the stream or on an error.
+bool readSome(int fd, QByteArray& into, qint64 keep, bool& over) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            const qint64 room = keep - into.size();
+            if (room > 0)
+                into.append(buffer, std::min<qint64>(room, got));
+            if (got > room)
+                over = true;
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got < 0 && errno == EAGAIN;
+    }
+}
+
+int statusNumber(const QByteArray& status, const char* key) {
+    const QRegularExpression pattern(
+        QStringLiteral("\"%1\"\\s*:\\s*(-?[0-9]+)").arg(QString::fromLatin1(key)));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(status));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+Outcome run(const Request& request, const std::atomic<bool>* cancel) {
+    // A program that stops reading its input must not end the check with SIGPIPE. bwrap may
+    // end before the sandbox's first process; that one then comes to this process, which
+    // reaps it, rather than to init, where it would linger as a zombie.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        signal(SIGPIPE, SIG_IGN);
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+    });
+
+    Outcome outcome;
+    const QStringList line = commandLine(request);
+    std::vector<QByteArray> storage;
+    for (const QString& argument : line)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    char path[] = "PATH=/usr/bin:/bin";
+    char* envp[] = {path, nullptr};
+
+    int in[2], out[2], err[2], status[2], ready[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0 ||
+        pipe2(status, O_CLOEXEC) != 0 || pipe2(ready, O_CLOEXEC) != 0) {
+        outcome.problem = QStringLiteral("Не може да се отвори канал към програмата.");
+        return outcome;
+    }
+    const int childEnds[5] = {highCopy(in[0]), highCopy(out[1]), highCopy(err[1]),
+                              highCopy(status[1]), highCopy(ready[1])};
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe after fork in a threaded program.
+        setpgid(0, 0);
+        signal(SIGPIPE, SIG_DFL);
+        for (int target = 0; target < 5; ++target)
+            dup2(childEnds[target], target);
+        for (int fd = 5; fd < 1024; ++fd)
+            close(fd);
+        execve(argv[0], argv.data(), envp);
+        _exit(127);
+    }
+    for (int fd : childEnds)
+        close(fd);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    close(status[1]);
+    close(ready[1]);
+    if (pid < 0) {
+        for (int fd : {in[1], out[0], err[0], status[0], ready[0]})
+            close(fd);
+        outcome.problem = QStringLiteral("Не може да се пусне нов процес.");
+        return outcome;
+    }
+    setpgid(pid, pid);
+    int input = in[1], output = out[0], errors = err[0], statusFd = status[0], readyFd = ready[0];
+    int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    for (int fd : {input, output, errors, statusFd, readyFd})
+        setNonBlocking(fd);
+    if (request.input.isEmpty())
+        closeIfOpen(input);
+
+    QByteArray statusText;
+    QByteArray readyText;
+    // The sandbox's first process: bwrap may end before it, and its end takes the rest along.
+    int sandboxFd = -1;
+    qint64 written = 0;
+    bool exited = false;
+    bool outputOver = false, errorsOver = false, statusOver = false;
+    const auto deadline =
+        started + std::chrono::milliseconds(static_cast<qint64>(request.limits.wallSeconds * 1000));
+    std::optional<Outcome::End> killedFor;
+    while (!killedFor && (!exited || output >= 0 || errors >= 0)) {
+        std::vector<pollfd> fds;
+        if (input >= 0)
+            fds.push_back({input, POLLOUT, 0});
+        for (int fd : {output, errors, statusFd, readyFd})
+            if (fd >= 0)
+                fds.push_back({fd, POLLIN, 0});
+        if (pidFd >= 0 && !exited)
+            fds.push_back({pidFd, POLLIN, 0});
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            killedFor = Outcome::End::WallTime;
+            break;
+        }
+        if (cancel && cancel->load()) {
+            killedFor = Outcome::End::Cancelled;
+            break;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        // Without a pidfd the end is noticed by polling, as is a teacher's stop.
+        const int wait = static_cast<int>(std::min<qint64>(left + 1, 50));
+        if (poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR)
+            break;
+        for (const pollfd& entry : fds) {
+            if (entry.revents == 0)
+                continue;
+            if (entry.fd == input) {
+                const ssize_t sent = write(input, request.input.constData() + written,
+                                           request.input.size() - written);
+                if (sent > 0)
+                    written += sent;
+                if ((sent < 0 && errno != EAGAIN && errno != EINTR) ||
+                    written == request.input.size())
+                    closeIfOpen(input);
+            } else if (entry.fd == output) {
+                if (!readSome(output, outcome.output, request.limits.outputBytes, outputOver))
+                    closeIfOpen(output);
+                if (outputOver)
+                    killedFor = Outcome::End::Output;
+            } else if (entry.fd == errors) {
+                if (!readSome(errors, outcome.errors, request.errorBytes, errorsOver))
+                    closeIfOpen(errors);
+            } else if (entry.fd == statusFd) {
+                if (!readSome(statusFd, statusText, 4096, statusOver))
+                    closeIfOpen(statusFd);
+                const int child = statusNumber(statusText, "child-pid");
+                if (sandboxFd < 0 && child > 0)
+                    sandboxFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+            } else if (entry.fd == readyFd) {
+                bool over = false;
+                if (!readSome(readyFd, readyText, 1, over) || !readyText.isEmpty())
+                    closeIfOpen(readyFd);
+            } else if (entry.fd == pidFd) {
+                exited = true;
+            }
+        }
+        if (pidFd < 0 && !exited) {
+            siginfo_t info{};
+            exited =
+                waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+        }
+        // The sandbox's processes are gone with it; whatever still holds a pipe is not ours
+        // to wait for.
+        if (exited) {
+            for (int* fd : {&output, &errors, &statusFd}) {
+                if (*fd >= 0) {
+                    bool over = false;
+                    QByteArray& into = fd == &output   ? outcome.output
+                                       : fd == &errors ? outcome.errors
+                                                       : statusText;
+                    const qint64 keep = fd == &output   ? request.limits.outputBytes
+                                        : fd == &errors ? request.errorBytes
+                                                        : 4096;
+                    readSome(*fd, into, keep, over);
+                    if (over && fd == &output)
+                        killedFor = Outcome::End::Output;
+                    closeIfOpen(*fd);
+                }
+            }
+        }
+    }
+    // Killing the sandbox's first process ends its process namespace: the kernel kills every
+    // process in it and only then lets the first one go. bwrap, and setpriv before it, are
+    // this process's group.
+    if (sandboxFd >= 0) {
+        syscall(SYS_pidfd_send_signal, sandboxFd, SIGKILL, nullptr, 0);
+        pollfd gone{sandboxFd, POLLIN, 0};
+        while (poll(&gone, 1, 10000) < 0 && errno == EINTR) {
+        }
+    }
+    kill(-pid, SIGKILL);
+    int waitStatus = 0;
+    rusage usage{};
+    while (wait4(pid, &waitStatus, 0, &usage) < 0 && errno == EINTR) {
+    }
+    if (readyFd >= 0 && readyText.isEmpty()) {
+        bool over = false;
+        readSome(readyFd, readyText, 1, over);
+    }
+    if (sandboxFd >= 0) {
+        siginfo_t info{};
+        while (waitid(static_cast<idtype_t>(kPidFd), static_cast<id_t>(sandboxFd), &info, WEXITED) <
+                   0 &&
+               errno == EINTR) {
+        }
+    }
+    for (int* fd : {&input, &output, &errors, &statusFd, &pidFd, &sandboxFd, &readyFd})
+        closeIfOpen(*fd);
+    outcome.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    outcome.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (killedFor) {
+        outcome.end = *killedFor;
+        return outcome;
+    }
+    // bwrap reports the command's status; a command that ended on a signal shows as 128 + it.
+    if (readyText != "x") {
+        outcome.end = Outcome::End::NotStarted;
+        const QString said = QString::fromLocal8Bit(outcome.errors).trimmed().section('\n', 0, 0);
+        outcome.problem = QStringLiteral("Изолираната среда (bwrap) не се стартира: %1")
+                              .arg(said.isEmpty() ? QStringLiteral("без обяснение") : said);
+        return outcome;
+    }
+    const int code = statusNumber(statusText, "exit-code");
+    if (code > 128 && code < 128 + 65) {
+        outcome.end = Outcome::End::Signalled;
+        outcome.signal = code - 128;
+    } else {
+        outcome.end = Outcome::End::Exited;
+        outcome.exitCode = code;
+    }
+    return outcome;
+}
+
+Availability probe() {
+    Availability availability;
+    if (!QFileInfo(kBwrap).isExecutable()) {
+        availability.problem =
+            QStringLiteral("Липсва програмата bwrap (пакетът bubblewrap), без която програмите на "
+                           "учениците не могат да се пуснат безопасно. Инсталирайте я с:\n"
+                           "  sudo apt-get install bubblewrap");
+        return availability;
+    }
+    for (const QString& tool : {kPrlimit, kSetpriv}) {
+        if (tool == kSetpriv && !runningAsRoot())
+            continue;
+        if (!QFileInfo(tool).isExecutable()) {
+            availability.problem =
+                QStringLiteral("Липсва програмата %1 (пакетът util-linux), без която не могат "
+                               "да се наложат ограниченията на програмите. Инсталирайте я с:\n"
+                               "  sudo apt-get install util-linux")
+                    .arg(tool);
+            return availability;
+        }
+    }
+    if (!QFileInfo(QStringLiteral("/usr/bin/g++")).isExecutable()) {
+        availability.problem =
+            QStringLiteral("Липсва компилаторът g++, с който се компилират програмите на "
+                           "учениците. Инсталирайте го с:\n  sudo apt-get install g++");
+        return availability;
+    }
+    Request request;
+    request.command = QStringList{QStringLiteral("/usr/bin/true")};
+    request.currentFolder = QStringLiteral("/tmp");
+    request.limits.wallSeconds = 20;
+    const Outcome outcome = run(request);
+    if (outcome.end == Outcome::End::Exited && outcome.exitCode == 0) {
+        availability.usable = true;
+        return availability;
+    }
+    const QString said = QString::fromLocal8Bit(outcome.errors).trimmed().section('\n', 0, 0);
+    availability.problem =
+        QStringLiteral(
+            "Изолираната среда bwrap не може да се стартира%1, затова никоя програма "
+            "не е пусната. Най-често ядрото не позволява потребителски пространства "
+            "от имена (user namespaces): проверете, че „sysctl user.max_user_namespaces“ "
+            "е по-голямо от 0 и че bubblewrap е инсталиран:\n"
+            "  sudo apt-get install bubblewrap")
+            .arg(said.isEmpty() ? QString() : QStringLiteral(" („%1“)").arg(said));
+    return availability;
+}
+
+bool handOver(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (runningAsRoot()) {
+        const auto [uid, gid] = nobody();
+        if (chown(name.constData(), uid, gid) != 0)
+            return false;
+    }
+    return chmod(name.constData(), 0700) == 0;
+}
+
+bool prepareParent(const QString& path) {
+    // Root's folder: "nobody" may pass through it to the folders prepared for it, and no more.
+    return chmod(QFile::encodeName(path).constData(), runningAsRoot() ? 0711 : 0700) == 0;
+}
+
+void removeFolder(const QString& path) {
+    // A program may have taken the rights away from its own folders; the owner gives them back.
+    if (!runningAsRoot()) {
+        QStringList pending{path};
+        while (!pending.isEmpty()) {
+            const QByteArray name = QFile::encodeName(pending.takeLast());
+            struct stat info {};
+            if (lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+                continue;
+            chmod(name.constData(), 0700);
+            QDirIterator entries(QFile::decodeName(name),
+                                 QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            while (entries.hasNext()) {
+                entries.next();
+                if (!entries.fileInfo().isSymLink())
+                    pending << entries.filePath();
+            }
+        }
+    }
+    QDir(path).removeRecursively();
+}
+
+} // namespace check::sandbox
