@@ -11,16 +11,9 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
-<<<<<<< HEAD
     python3 python3-pil hunspell hunspell-bg
-<<<<<<< HEAD
-=======
     x11-utils x11-xkb-utils
-    python3 hunspell hunspell-bg
->>>>>>> issue-16a
-=======
     bubblewrap
->>>>>>> issue-18tab
     "$@"
 )
 
