@@ -228,6 +228,23 @@ TEST(ClassCheckLesson, TheAuthorsSolutionsPassTheirCasesInTheSandbox) {
     }
 }
 
+// A folder's name or a compiler's message with an escape sequence in it must not steer the
+// teacher's terminal.
+TEST(Report, ControlCharactersFromTheClassAreNotPassedOn) {
+    check::ClassResult result;
+    check::StudentResult student;
+    student.name = QStringLiteral("\x1b[2JЗлодей");
+    check::TaskResult task;
+    task.verdict = Verdict::CompileError;
+    task.detail = QStringLiteral("program.cpp:1:2: error: #error \x1b]0;title\x07");
+    student.tasks << task;
+    result.students << student;
+    const QString table = check::summaryTable(result);
+    EXPECT_FALSE(table.contains(QChar(0x1b))) << table.toStdString();
+    EXPECT_FALSE(table.contains(QChar(0x07)));
+    EXPECT_TRUE(table.contains(QStringLiteral("?[2JЗлодей"))) << table.toStdString();
+}
+
 // The verdicts read as the teacher reads them, and a task's verdict is its first failure's.
 TEST(Verdicts, TheirTextsAndATasksVerdict) {
     const std::pair<Verdict, const char*> texts[] = {
