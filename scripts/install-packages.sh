@@ -11,6 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
+    x11-utils x11-xkb-utils
     python3 python3-pil hunspell hunspell-bg
     bubblewrap
     "$@"
