@@ -11,8 +11,8 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
-    python3 python3-pil hunspell hunspell-bg
     x11-utils x11-xkb-utils
+    python3 python3-pil hunspell hunspell-bg
     bubblewrap
     "$@"
 )

@@ -4,6 +4,7 @@
 // one that crashes on one case, the authors' solution and a folder with no answers; then
 // the table, the CSV file and the HTML page made of the results.
 
+#include "check/check_lesson.h"
 #include "check/check_report.h"
 #include "check/class_check.h"
 #include "check/class_reader.h"
@@ -189,6 +190,59 @@ TEST_F(ClassCheck, TheTeacherCanStopIt) {
     EXPECT_FALSE(result.ran);
     EXPECT_LT(result.casesRun, 18);
     EXPECT_EQ(check_watch::leftProcesses("none"), QStringList());
+}
+
+// The built-in lesson: a student's program made from the authors' solution passes every
+// case of its task in the sandbox, Cyrillic included; the solution saved as it is, is
+// the authors'.
+TEST(ClassCheckLesson, TheAuthorsSolutionsPassTheirCasesInTheSandbox) {
+    QTemporaryDir root;
+    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    const check::CheckLesson lesson = check::builtInCheckLesson();
+    QList<QList<task_cases::Case>> cases;
+    for (int t = 1; t <= lesson.taskCount; ++t)
+        cases << task_cases::ofTask(t);
+    const QDir klas(root.filePath(QStringLiteral("клас")));
+    for (int t : {2, 12}) {
+        ASSERT_FALSE(cases[t - 1].isEmpty());
+        const QString name = QStringLiteral("TSRC1_%1.TXT").arg(t, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(put(klas.filePath(QStringLiteral("Свой вариант/") + name),
+                        lesson.authorsSolutions[t - 1] + "\r\n// мой вариант\r\n"));
+        ASSERT_TRUE(
+            put(klas.filePath(QStringLiteral("Преписал/") + name), lesson.authorsSolutions[t - 1]));
+    }
+    check::ClassCheckOptions options;
+    options.limits = check_watch::smallLimits();
+    options.temporaryParent = root.path();
+    const check::ClassResult result =
+        check::checkClass(check::readClass({klas.path()}, lesson), cases, options);
+    ASSERT_TRUE(result.ran) << result.problem.toStdString();
+    ASSERT_EQ(result.students.size(), 2);
+    EXPECT_EQ(result.students[0].name, QStringLiteral("Преписал"));
+    for (int t : {2, 12}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(result.students[0].tasks[t - 1].verdict, Verdict::AuthorsSolution);
+        const check::TaskResult& own = result.students[1].tasks[t - 1];
+        EXPECT_EQ(own.verdict, Verdict::Correct) << own.detail.toStdString();
+        EXPECT_EQ(own.passed, cases[t - 1].size());
+    }
+}
+
+// A folder's name or a compiler's message with an escape sequence in it must not steer the
+// teacher's terminal.
+TEST(Report, ControlCharactersFromTheClassAreNotPassedOn) {
+    check::ClassResult result;
+    check::StudentResult student;
+    student.name = QStringLiteral("\x1b[2JЗлодей");
+    check::TaskResult task;
+    task.verdict = Verdict::CompileError;
+    task.detail = QStringLiteral("program.cpp:1:2: error: #error \x1b]0;title\x07");
+    student.tasks << task;
+    result.students << student;
+    const QString table = check::summaryTable(result);
+    EXPECT_FALSE(table.contains(QChar(0x1b))) << table.toStdString();
+    EXPECT_FALSE(table.contains(QChar(0x07)));
+    EXPECT_TRUE(table.contains(QStringLiteral("?[2JЗлодей"))) << table.toStdString();
 }
 
 // The verdicts read as the teacher reads them, and a task's verdict is its first failure's.

@@ -105,7 +105,7 @@ check::CheckLimits smallLimits() {
     limits.compile.openFiles = 256;
     limits.compile.scratchBytes = 128LL << 20;
     limits.run.cpuSeconds = 1;
-    limits.run.wallSeconds = 2;
+    limits.run.wallSeconds = 4; // the CPU limit is what binds a busy program
     limits.run.memoryBytes = 256LL << 20;
     limits.run.outputBytes = 64 << 10;
     limits.run.fileBytes = 1 << 20;
