@@ -124,7 +124,7 @@ Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) 
                 (outcome.signal == SIGXCPU || outcome.signal == SIGKILL)) ||
                outcome.errors.contains("CPU time limit exceeded signal terminated program")) {
         build.compilerMessage =
-            QStringLiteral("Компилирането не завърши за %1 s и е прекъснато.")
+            QStringLiteral("Компилирането не завърши за %1 с и е прекъснато.")
                 .arg(outcome.end == End::WallTime ? m_limits.compile.wallSeconds
                                                   : m_limits.compile.cpuSeconds);
     } else if (outcome.end == End::Exited && outcome.exitCode == 0 &&
@@ -174,7 +174,7 @@ Run Judge::run(const Build& build, const QString& input, const QString& expected
         break;
     case End::WallTime:
         result.verdict = Verdict::TimeLimit;
-        result.detail = QStringLiteral("над %1 s").arg(m_limits.run.wallSeconds);
+        result.detail = QStringLiteral("над %1 с").arg(m_limits.run.wallSeconds);
         break;
     case End::Output:
         result.verdict = Verdict::OutputLimit;
@@ -184,7 +184,7 @@ Run Judge::run(const Build& build, const QString& input, const QString& expected
         if (outcome.signal == SIGXCPU || outcome.signal == SIGKILL) {
             result.verdict = Verdict::TimeLimit;
             result.detail =
-                QStringLiteral("над %1 s процесорно време").arg(m_limits.run.cpuSeconds);
+                QStringLiteral("над %1 с процесорно време").arg(m_limits.run.cpuSeconds);
         } else if (ranOutOfMemory(outcome.errors)) {
             result.verdict = Verdict::MemoryLimit;
             result.detail = QStringLiteral("над %1 MB").arg(m_limits.run.memoryBytes >> 20);
