@@ -11,7 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
-    python3 hunspell hunspell-bg
+    python3 python3-pil hunspell hunspell-bg
     "$@"
 )
 

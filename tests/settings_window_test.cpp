@@ -333,8 +333,9 @@ TEST_F(SettingsWindowStart, ClosingWithUnsavedChangesAsksWhatToDo) {
         EXPECT_EQ(question.style.buttons, message_box::Buttons::YesNoCancel);
         EXPECT_EQ(window->isVisible(), !c.closes) << c.label;
         EXPECT_EQ(QFile::exists(folderFile()), c.written) << c.label;
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(decodeRecordOfFile(fileBytes(folderFile()), 4)->values[2], 91);
+        }
     }
 }
 

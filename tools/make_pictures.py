@@ -29,6 +29,7 @@ FONT_FILES = {
 BG = (255, 255, 255)
 INK = (30, 36, 48)
 GREY_INK = (120, 126, 136)
+CAPTION_INK = (62, 68, 80)      # captions that must hold on a projector
 TITLE_INK = (24, 54, 104)
 TITLE_BAND = (228, 237, 248)
 TITLE_RULE = (150, 174, 206)
@@ -218,14 +219,14 @@ def picture_1():
     pic = Picture(606, 180, "Подреден масив")
     cw, ch = 48, 44
     x0, y0 = 102, 56
-    pic.text(92, y0 + ch / 2, "стойност", size=12, fill=GREY_INK, anchor="rm")
-    pic.text(92, y0 + ch + 16, "индекс", size=12, fill=GREY_INK, anchor="rm")
+    pic.text(92, y0 + ch / 2, "стойност", size=12, fill=CAPTION_INK, anchor="rm")
+    pic.text(92, y0 + ch + 16, "индекс", size=12, fill=CAPTION_INK, anchor="rm")
     for i, v in enumerate(values):
         cell(pic, x0 + i * cw, y0, cw, ch, v, fill=BG, size=17, width=2)
         pic.text(x0 + i * cw + cw / 2, y0 + ch + 16, str(i), size=14, fill=LOW_HIGH_INK)
     pic.text(pic.w / 2, 146, "a[0] ≤ a[1] ≤ a[2] ≤ … ≤ a[9]", size=14, mono=True)
     pic.text(pic.w / 2, 166, "всеки следващ елемент е по-голям или равен на предишния",
-             size=12, fill=GREY_INK)
+             size=12, fill=CAPTION_INK)
     return pic.image()
 
 
@@ -301,7 +302,7 @@ def picture_3():
             else:
                 fill, tint = BG, INK
             cell(pic, x0 + i * cw, cy, cw, ch, value, fill=fill, ink=tint, size=16)
-            pic.text(x0 + i * cw + cw / 2, cy + ch + 10, str(i), size=11, fill=GREY_INK)
+            pic.text(x0 + i * cw + cw / 2, cy + ch + 10, str(i), size=11, fill=CAPTION_INK)
         pic.rect(x0, cy, x0 + 10 * cw, cy + ch, width=2)
         pic.rect(x0 + mid * cw, cy, x0 + (mid + 1) * cw, cy + ch,
                  outline=FOUND_INK if a[mid] == x else MID_INK, width=2.5)
@@ -320,8 +321,8 @@ def picture_3():
 
 
 def picture_4():
-    """Трасиране на двоичното търсене: a trace table (GIF)."""
-    pic = Picture(540, 200, "Трасиране на двоичното търсене")
+    """Проследяване на двоичното търсене: a trace table (GIF)."""
+    pic = Picture(540, 200, "Проследяване на двоичното търсене")
     pic.text(pic.w / 2, 48, "a = {2, 5, 8, 12, 16, 23, 38, 56, 72, 91},  x = 23",
              size=13, mono=True)
     rows = [("1", "0", "9", "4", "16", "16 < 23 → left = 5"),
@@ -338,17 +339,17 @@ def picture_4():
 
 
 def picture_6():
-    """Линейно търсене стъпка по стъпка: {7, 3, 9, 4, 1}, key 4."""
-    a = [7, 3, 9, 4, 1]
+    """Линейно търсене стъпка по стъпка: the lesson's {7, 3, 9, 4, 8, 1}, key 4."""
+    a = [7, 3, 9, 4, 8, 1]
     x = 4
     pic = Picture(500, 306, "Линейно търсене стъпка по стъпка")
-    pic.text(pic.w / 2, 48, "a = {7, 3, 9, 4, 1},  търсим x = 4", size=14, mono=True)
-    cw, ch = 44, 36
-    x0 = 78
-    pic.text(x0 - 12, 74, "индекс", size=11, fill=GREY_INK, anchor="rm")
-    for i in range(5):
+    pic.text(pic.w / 2, 48, "a = {7, 3, 9, 4, 8, 1},  търсим x = 4", size=14, mono=True)
+    cw, ch = 38, 36
+    x0 = 74
+    pic.text(x0 - 12, 74, "индекс", size=11, fill=CAPTION_INK, anchor="rm")
+    for i in range(len(a)):
         pic.text(x0 + i * cw + cw / 2, 74, str(i), size=12, fill=LOW_HIGH_INK)
-    for step in range(4):
+    for step in range(a.index(x) + 1):
         y = 86 + step * 54
         pic.text(14, y + ch / 2, f"i = {step}", size=14, bold=True, mono=True, anchor="lm")
         for i, v in enumerate(a):
@@ -360,10 +361,10 @@ def picture_6():
                 fill = BG
             cell(pic, x0 + i * cw, y, cw, ch, v, fill=fill,
                  ink=OFF_INK if i < step else INK, size=16)
-        pic.rect(x0, y, x0 + 5 * cw, y + ch, width=2)
+        pic.rect(x0, y, x0 + len(a) * cw, y + ch, width=2)
         pic.rect(x0 + step * cw, y, x0 + (step + 1) * cw, y + ch,
                  outline=FOUND_INK if a[step] == x else MID_INK, width=2.5)
-        tx = x0 + 5 * cw + 18
+        tx = x0 + len(a) * cw + 14
         if a[step] == x:
             pic.text(tx, y + 9, f"a[{step}] = {a[step]} = {x}", size=14, bold=True,
                      fill=FOUND_INK, anchor="lm")
