@@ -91,7 +91,6 @@ Figures run(const QList<Item>& items, const QList<QList<task_cases::Case>>& case
         figures.problem = QStringLiteral("cannot create a temporary folder");
         return figures;
     }
-    const double cpuBefore = childCpuSeconds();
     const auto started = std::chrono::steady_clock::now();
     QHash<QByteArray, QString> binaries; // by source; empty when it did not compile
     const QString input = work.filePath(QStringLiteral("input"));
@@ -139,7 +138,6 @@ Figures run(const QList<Item>& items, const QList<QList<task_cases::Case>>& case
     }
     figures.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    figures.cpuSeconds = childCpuSeconds() - cpuBefore;
     return figures;
 }
 

@@ -19,8 +19,7 @@ struct Item {
 
 struct Figures {
     double wallSeconds = 0;
-    double cpuSeconds = 0; // of every child, compilers and programs
-    int compiles = 0;      // distinct programs
+    int compiles = 0; // distinct programs
     int runs = 0;
     int casesPassed = 0; // printed what they must, counted for every owner
     QString problem;     // when it could not run

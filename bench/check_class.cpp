@@ -3,6 +3,7 @@
 // compiles and runs once more one by one without the sandbox, to show what the sandbox, the
 // bookkeeping and the parallel workers cost and gain. bench/README.md says how to read it.
 #include "bench/bare_check.h"
+#include "bench/cpu_meter.h"
 #include "bench/synthetic_class.h"
 #include "check/check_lesson.h"
 #include "check/class_check.h"
@@ -19,17 +20,9 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
-
-double cpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 QString loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -153,19 +146,27 @@ int main(int argc, char** argv) {
             .arg(cores)
             .arg(loadAverage()));
 
+    const CpuMeter meter;
+    if (!meter.countsEverything())
+        say(QStringLiteral("warning: no cpuacct group of its own (it needs root): the "
+                           "sandboxed processes' CPU is not counted"));
+
     // The plain way first: it also brings the compiler and the headers into the page cache.
     bare_check::Figures bare;
+    double bareChildren = 0;
     if (!parser.isSet(noBareOption)) {
+        const double before = meter.seconds() - CpuMeter::ownSeconds();
         bare = bare_check::run(itemsOf(check::readClass({folder}, lesson)), cases,
                                check::defaultLimits());
+        bareChildren = meter.seconds() - CpuMeter::ownSeconds() - before;
         if (!bare.problem.isEmpty()) {
             say(QStringLiteral("the plain runs failed: %1").arg(bare.problem));
             return 1;
         }
     }
 
-    const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
-    const double selfBefore = cpuSeconds(RUSAGE_SELF);
+    const double childrenBefore = meter.seconds() - CpuMeter::ownSeconds();
+    const double selfBefore = CpuMeter::ownSeconds();
     const auto started = std::chrono::steady_clock::now();
     check::ClassCheckOptions options;
     options.jobs = jobs;
@@ -173,8 +174,8 @@ int main(int argc, char** argv) {
         check::checkClass(check::readClass({folder}, lesson), cases, options);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const double children = cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
-    const double self = cpuSeconds(RUSAGE_SELF) - selfBefore;
+    const double self = CpuMeter::ownSeconds() - selfBefore;
+    const double children = meter.seconds() - CpuMeter::ownSeconds() - childrenBefore;
     if (!result.ran) {
         say(QStringLiteral("the check did not run: %1").arg(result.problem));
         return 1;
@@ -212,11 +213,11 @@ int main(int argc, char** argv) {
                 .arg(bare.compiles)
                 .arg(bare.runs)
                 .arg(bare.wallSeconds, 0, 'f', 2)
-                .arg(bare.cpuSeconds, 0, 'f', 2)
+                .arg(bareChildren, 0, 'f', 2)
                 .arg(bare.casesPassed));
         say(QStringLiteral("sandbox and bookkeeping: +%1% CPU ((children + own) / plain "
                            "children); aim <= 15%")
-                .arg(100 * ((children + self) / bare.cpuSeconds - 1), 0, 'f', 1));
+                .arg(100 * ((children + self) / bareChildren - 1), 0, 'f', 1));
         say(QStringLiteral("wall: check x %1 cores / plain one by one = %2 (1.00 would be every "
                            "core busy at no cost)")
                 .arg(cores)
