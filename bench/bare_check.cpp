@@ -108,6 +108,7 @@ Figures run(const QList<Item>& items, const QList<QList<task_cases::Case>>& case
                            QStringLiteral("program.cpp")},
                           folder, limits.compile, QString(), QDir(folder).filePath("compiler"),
                           limits.compile.outputBytes);
+                figures.compileCpuSeconds += compiled.cpuSeconds;
                 if (compiled.ok)
                     binary = QDir(folder).filePath(QStringLiteral("program"));
             }
@@ -128,6 +129,7 @@ Figures run(const QList<Item>& items, const QList<QList<task_cases::Case>>& case
             const Ended ran =
                 start({binary}, work.path(), limits.run, input, output, limits.run.outputBytes);
             ++figures.runs;
+            figures.runCpuSeconds += ran.cpuSeconds;
             if (ran.cpuSeconds >= limits.run.cpuSeconds - 0.05 ||
                 ran.wallSeconds >= limits.run.wallSeconds)
                 ++timeOuts;

@@ -204,17 +204,23 @@ int main(int argc, char** argv) {
             .arg(children, 0, 'f', 2)
             .arg(result.childCpuSeconds, 0, 'f', 2)
             .arg(self, 0, 'f', 2));
+    // Every case's output is kept for the teacher to see: a class of endless printers shows
+    // here.
+    say(QStringLiteral("peak resident memory of the benchmark: %1 MiB")
+            .arg(CpuMeter::ownPeakMiB(), 0, 'f', 0));
     say(QStringLiteral("cores used: %1% (children's CPU / (wall x %2 cores)); aim >= 85%")
             .arg(100 * children / (wall * cores), 0, 'f', 1)
             .arg(cores));
     if (!parser.isSet(noBareOption)) {
         say(QStringLiteral("plain, one by one: %1 compiles, %2 runs, wall %3 s, CPU %4 s, "
-                           "%5 cases passed")
+                           "%5 cases passed (compiles %6 s CPU, runs %7 s)")
                 .arg(bare.compiles)
                 .arg(bare.runs)
                 .arg(bare.wallSeconds, 0, 'f', 2)
                 .arg(bareChildren, 0, 'f', 2)
-                .arg(bare.casesPassed));
+                .arg(bare.casesPassed)
+                .arg(bare.compileCpuSeconds, 0, 'f', 2)
+                .arg(bare.runCpuSeconds, 0, 'f', 2));
         say(QStringLiteral("sandbox and bookkeeping: +%1% CPU ((children + own) / plain "
                            "children); aim <= 15%")
                 .arg(100 * ((children + self) / bareChildren - 1), 0, 'f', 1));

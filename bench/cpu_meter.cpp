@@ -59,3 +59,9 @@ double CpuMeter::ownSeconds() {
     getrusage(RUSAGE_SELF, &self);
     return secondsOf(self);
 }
+
+double CpuMeter::ownPeakMiB() {
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    return self.ru_maxrss / 1024.0; // kilobytes on Linux
+}

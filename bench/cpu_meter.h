@@ -19,6 +19,8 @@ class CpuMeter {
     double seconds() const;
     // This process's own CPU seconds so far.
     static double ownSeconds();
+    // This process's peak resident memory so far, in MiB.
+    static double ownPeakMiB();
 
   private:
     QString m_group;
