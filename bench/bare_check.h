@@ -19,7 +19,9 @@ struct Item {
 
 struct Figures {
     double wallSeconds = 0;
-    int compiles = 0; // distinct programs
+    double compileCpuSeconds = 0; // of the compilers
+    double runCpuSeconds = 0;     // of the programs
+    int compiles = 0;             // distinct programs
     int runs = 0;
     int casesPassed = 0; // printed what they must, counted for every owner
     QString problem;     // when it could not run
