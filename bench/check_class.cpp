@@ -224,6 +224,10 @@ int main(int argc, char** argv) {
         say(QStringLiteral("sandbox and bookkeeping: +%1% CPU ((children + own) / plain "
                            "children); aim <= 15%")
                 .arg(100 * ((children + self) / bareChildren - 1), 0, 'f', 1));
+        say(QStringLiteral("sandbox per process started: %1 ms of CPU more than plain "
+                           "((children - plain) / (compiles + runs))")
+                .arg(1000 * (children - bareChildren) / std::max(1, bare.compiles + bare.runs), 0,
+                     'f', 1));
         say(QStringLiteral("wall: check x %1 cores / plain one by one = %2 (1.00 would be every "
                            "core busy at no cost)")
                 .arg(cores)
