@@ -56,6 +56,15 @@ int correctTasks(const StudentResult& student) {
     return correct;
 }
 
+// Names and messages come from the students' machines: a control character (an escape
+// sequence for the terminal, say) is shown as "?" rather than obeyed. Line breaks stay.
+QString printable(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n'))
+            c = QLatin1Char('?');
+    return text;
+}
+
 QString padded(const QString& text, int width) {
     return text.size() >= width ? text : text + QString(width - text.size(), QLatin1Char(' '));
 }
@@ -124,7 +133,7 @@ QString summaryTable(const ClassResult& result) {
             out << rightAligned(QString::number(t + 1), 5);
         out << "  Верни\n";
         for (const StudentResult& student : result.students) {
-            out << padded(student.name.left(40), nameWidth);
+            out << padded(printable(student.name.left(40)), nameWidth);
             for (int t : tasks)
                 out << rightAligned(t < student.tasks.size() ? cell(student.tasks[t]) : QString(),
                                     5);
@@ -161,7 +170,7 @@ QString summaryTable(const ClassResult& result) {
         if (!heading)
             out << "\nПодробно:\n";
         heading = true;
-        out << student.name << "\n" << lines.join(QLatin1Char('\n')) << "\n";
+        out << printable(student.name) << "\n" << printable(lines.join(QLatin1Char('\n'))) << "\n";
     }
     out.flush();
     return text;

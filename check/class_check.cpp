@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace check {
 
@@ -54,7 +55,8 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
     }
 
     // What needs no run is settled at once; the rest becomes items.
-    QList<Item> items;
+    // Workers write to their own elements: standard containers, never shared copies.
+    std::vector<Item> items;
     QHash<QByteArray, int> itemOf;
     QHash<QByteArray, std::shared_ptr<Compiled>> compiles;
     for (int s = 0; s < folders.students.size(); ++s) {
@@ -92,7 +94,7 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
                     ++compiled->users;
                     item.compiled = compiled;
                     itemOf.insert(key, static_cast<int>(items.size()));
-                    items << item;
+                    items.push_back(item);
                 }
                 items[itemOf.value(key)].owners << std::pair<int, int>(s, t - 1);
             }
@@ -121,7 +123,8 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
     QString failure;
     double runCpu = 0;
     std::atomic<int> next{0};
-    QList<TaskResult> itemResults(items.size());
+    std::vector<TaskResult> itemResults(items.size());
+    const int itemCount = static_cast<int>(items.size());
 
     auto report = [&](int programsDone, int casesRun) {
         std::lock_guard guard(lock);
@@ -138,7 +141,7 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
     auto stopped = [&] { return stop.load() || (cancel && cancel->load()); };
 
     auto worker = [&] {
-        for (int index = next++; index < items.size() && !stopped(); index = next++) {
+        for (int index = next++; index < itemCount && !stopped(); index = next++) {
             Item& item = items[index];
             std::call_once(item.compiled->once,
                            [&] { item.compiled->build = judge.compile(item.program, cancel); });
@@ -159,6 +162,8 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
                 task.detail = build.compilerMessage;
                 task.total = static_cast<int>(taskCases.size());
                 report(sharedBy, static_cast<int>(taskCases.size()) * sharedBy);
+                if (--item.compiled->users == 0)
+                    judge.discard(build);
                 continue;
             }
             QList<CaseResult> results;
@@ -208,13 +213,13 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
     const int jobs = std::max(
         1, options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
-    for (int j = 0; j < std::min<int>(jobs, std::max<qsizetype>(1, items.size())); ++j)
+    for (int j = 0; j < std::min(jobs, std::max(1, itemCount)); ++j)
         workers.emplace_back(worker);
     for (std::thread& thread : workers)
         thread.join();
     sandbox::removeFolder(work.path());
 
-    for (int index = 0; index < items.size(); ++index)
+    for (int index = 0; index < itemCount; ++index)
         for (const auto& [s, t] : items[index].owners)
             result.students[s].tasks[t] = itemResults[index];
     result.casesRun = shared.casesRun;

@@ -152,6 +152,8 @@ StudentFolder readStudent(const QString& path, const QString& name, const Listin
     student.path = path;
     for (int t = 1; t <= lesson.taskCount; ++t)
         student.tasks << HandedIn();
+    if (!listing.readable)
+        student.notes << QStringLiteral("Папката не може да се прочете.");
 
     for (auto entry = listing.answers.cbegin(); entry != listing.answers.cend(); ++entry) {
         const QStringList& names = entry.value();

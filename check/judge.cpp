@@ -78,8 +78,8 @@ QString Judge::newFolder(const char* kind) const {
 }
 
 void Judge::discard(const Build& build) const {
-    if (!build.binary.isEmpty())
-        sandbox::removeFolder(QFileInfo(build.binary).path());
+    if (!build.folder.isEmpty())
+        sandbox::removeFolder(build.folder);
 }
 
 Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) const {
@@ -92,6 +92,7 @@ Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) 
         return build;
     }
     const QString folder = newFolder("build");
+    build.folder = folder;
     QFile file(QDir(folder).filePath(QStringLiteral("program.cpp")));
     if (folder.isEmpty() || !file.open(QIODevice::WriteOnly) ||
         file.write(source) != source.size()) {
@@ -120,7 +121,8 @@ Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) 
         build.cancelled = true;
     } else if (outcome.end == End::WallTime ||
                (outcome.end == End::Signalled &&
-                (outcome.signal == SIGXCPU || outcome.signal == SIGKILL))) {
+                (outcome.signal == SIGXCPU || outcome.signal == SIGKILL)) ||
+               outcome.errors.contains("CPU time limit exceeded signal terminated program")) {
         build.compilerMessage =
             QStringLiteral("Компилирането не завърши за %1 s и е прекъснато.")
                 .arg(outcome.end == End::WallTime ? m_limits.compile.wallSeconds
@@ -145,21 +147,17 @@ Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) 
 Run Judge::run(const Build& build, const QString& input, const QString& expected,
                const QByteArray& encoding, const std::atomic<bool>* cancel) const {
     Run run;
-    const QString folder = newFolder("run");
-    if (folder.isEmpty()) {
-        run.sandboxFailed = true;
-        run.problem = QStringLiteral("Не може да се създаде временна папка в %1.").arg(m_work);
-        return run;
-    }
+    // Each run writes into a folder of its own, in memory and of bounded size: whatever a
+    // program writes is gone with it, and it cannot fill the disk.
     sandbox::Request request;
     request.command = QStringList{QStringLiteral("/program")};
-    request.mounts = {{build.binary, QStringLiteral("/program"), false}, {folder, kInside, true}};
+    request.mounts = {{build.binary, QStringLiteral("/program"), false}};
     request.currentFolder = kInside;
+    request.scratchFolder = true;
     request.environment = {{QByteArrayLiteral("VESNO_CHECK_RUN"), m_marker}};
     request.input = encodeText(input, encoding);
     request.limits = m_limits.run;
     const sandbox::Outcome outcome = sandbox::run(request, cancel);
-    sandbox::removeFolder(folder);
     run.cpuSeconds = outcome.cpuSeconds;
 
     CaseResult& result = run.result;

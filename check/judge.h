@@ -16,7 +16,8 @@ constexpr qint64 kMaxSourceBytes = 1 << 20;
 
 struct Build {
     bool ok = false;
-    QString binary;             // the compiled program, on this machine
+    QString folder;             // where it was compiled, on this machine
+    QString binary;             // the compiled program, in that folder
     QString compilerMessage;    // when it failed: the compiler's first lines, or why not compiled
     bool sandboxFailed = false; // the sandbox did not start: nothing can be judged
     bool cancelled = false;

@@ -14,7 +14,7 @@ struct Limits {
     qint64 fileBytes = 16LL << 20;    // any one file written
     int processes = 8;                // processes of the sandbox's user, its own included
     int openFiles = 64;               // open file descriptors
-    qint64 scratchBytes = 16LL << 20; // the sandbox's /tmp, held in memory
+    qint64 scratchBytes = 16LL << 20; // the sandbox's /tmp and a run's own folder, in memory
 };
 
 struct CheckLimits {

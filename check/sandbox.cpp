@@ -12,6 +12,7 @@
 #include <optional>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -28,6 +29,9 @@ const QString kSetpriv = QStringLiteral("/usr/bin/setpriv");
 const QString kPrlimit = QStringLiteral("/usr/bin/prlimit");
 
 bool runningAsRoot() { return geteuid() == 0; }
+
+// waitid's kind of id for a pidfd (Linux 5.4), not named by older headers.
+constexpr int kPidFd = 3;
 
 // The unprivileged user that sandboxes run as when the check itself is root.
 std::pair<uid_t, gid_t> nobody() {
@@ -75,6 +79,9 @@ QStringList commandLine(const Request& request) {
          << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev")
          << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
          << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
+    if (request.scratchFolder)
+        line << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
+             << QStringLiteral("--tmpfs") << request.currentFolder;
     for (const Mount& mount : request.mounts)
         line << (mount.writable ? QStringLiteral("--bind") : QStringLiteral("--ro-bind"))
              << mount.host << mount.inside;
@@ -142,9 +149,14 @@ int statusNumber(const QByteArray& status, const char* key) {
 } // namespace
 
 Outcome run(const Request& request, const std::atomic<bool>* cancel) {
-    // A program that stops reading its input must not end the check with SIGPIPE.
-    static std::once_flag ignorePipe;
-    std::call_once(ignorePipe, [] { signal(SIGPIPE, SIG_IGN); });
+    // A program that stops reading its input must not end the check with SIGPIPE. bwrap may
+    // end before the sandbox's first process; that one then comes to this process, which
+    // reaps it, rather than to init, where it would linger as a zombie.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        signal(SIGPIPE, SIG_IGN);
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+    });
 
     Outcome outcome;
     const QStringList line = commandLine(request);
@@ -310,6 +322,13 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         bool over = false;
         readSome(readyFd, readyText, 1, over);
     }
+    if (sandboxFd >= 0) {
+        siginfo_t info{};
+        while (waitid(static_cast<idtype_t>(kPidFd), static_cast<id_t>(sandboxFd), &info, WEXITED) <
+                   0 &&
+               errno == EINTR) {
+        }
+    }
     for (int* fd : {&input, &output, &errors, &statusFd, &pidFd, &sandboxFd, &readyFd})
         closeIfOpen(*fd);
     outcome.wallSeconds =
@@ -359,6 +378,12 @@ Availability probe() {
                     .arg(tool);
             return availability;
         }
+    }
+    if (!QFileInfo(QStringLiteral("/usr/bin/g++")).isExecutable()) {
+        availability.problem =
+            QStringLiteral("Липсва компилаторът g++, с който се компилират програмите на "
+                           "учениците. Инсталирайте го с:\n  sudo apt-get install g++");
+        return availability;
     }
     Request request;
     request.command = QStringList{QStringLiteral("/usr/bin/true")};

@@ -32,7 +32,9 @@ struct Request {
     QStringList command;   // inside the sandbox: an absolute path, then its arguments
     QList<Mount> mounts;   // nothing else of this machine's folders is seen, but the system
     QString currentFolder; // inside the sandbox
-    QByteArray input;      // given on standard input, which is then closed
+    // The current folder is a new one in memory, of the scratch size, gone with the sandbox.
+    bool scratchFolder = false;
+    QByteArray input; // given on standard input, which is then closed
     Limits limits;
     qint64 errorBytes = 64 << 10; // standard error kept at most; the rest is read and dropped
     QList<QPair<QByteArray, QByteArray>> environment; // besides PATH, HOME, TMPDIR, LC_ALL=C

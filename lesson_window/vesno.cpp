@@ -182,6 +182,9 @@ void Vesno::buildControls() {
         if (labels[i].button) {
             label.setBackColor(labelRed);
             label.setCentered(true);
+        } else {
+            // Over a ribbon: its tool-tip, not a cover.
+            label.setSeeThrough(true);
         }
     }
 }
@@ -345,13 +348,14 @@ int Vesno::Read_switch(Switch k) { return m_program.vesno_n().Fn_Switch(k); }
 // Hands the student over to the tasks window; only one of the two countdowns runs.
 void Vesno::mnu_Wyprosi_Click() {
     Timer1.setEnabled(false);
-    hide();
     Vesno_n& tasks = m_program.vesno_n();
+    hide();
     tasks.Timer_n.setEnabled(true);
     if (tasks.List_Vn[1].listIndex() < 0) {
         // Runs the task choice, which shows the first task.
         tasks.List_Vn[1].setListIndex(0);
         List_Ve[1].setList(choice_list::RunningTask, QString::number(tasks.List_Vn[1].listIndex()));
     }
-    tasks.showModeless();
+    // The student finds the tasks where the lesson was, as large as the lesson was.
+    tasks.showInPlaceOf(*this);
 }

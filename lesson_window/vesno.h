@@ -95,6 +95,9 @@ class Vesno : public Form {
     // Proportional layout of both windows
     void Capture_layout();
     void Form_Resize() override;
+    // The tasks window's captured controls at an inner size of its own, in the ratios
+    // captured from this window.
+    void Place_tasks_controls(double width, double height);
 
     // The ribbons' geometry and steps, in twips and counts.
     struct RibbonState {
@@ -151,12 +154,14 @@ class Vesno : public Form {
     void showPlanPicture(double number);
 
     // The captured controls in slot order, with the group table that decides them.
-    void forEachCapturedControl(const std::function<void(int slot, Control&)>& visit);
-    // Where slot s goes at the window's present inner size.
+    void forEachCapturedControl(const std::function<void(int slot, Control&)>& visit,
+                                bool tasksWindowOnly = false);
+    // Where slot s goes at the window's present inner size, or at another one.
     struct Placement {
         float left, top, width, height;
     };
     Placement scaled(int s) const;
+    Placement scaledTo(int s, float width, float height) const;
 
     Program& m_program;
 

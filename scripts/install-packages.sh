@@ -11,7 +11,9 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool imagemagick valgrind
+    x11-utils x11-xkb-utils
     python3 python3-pil hunspell hunspell-bg
+    bubblewrap
     "$@"
 )
 

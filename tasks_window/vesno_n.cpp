@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "appearance/appearance_list.h"
 #include "appearance/vesno_glos.h"
+#include "appearance/vesno_zad.h"
 #include "content/lesson_controls.h"
 #include "content/messages.h"
 #include "content/numbers.h"
@@ -94,10 +95,13 @@ void Vesno_n::buildControls() {
 }
 
 void Vesno_n::Form_Load() {
+    // The windows that hold the tasks' texts and times come first, the focus view (whose
+    // own load step runs now) before the task types viewer.
+    m_program.vesno_zad();
+    Vesno_Glos& glos = m_program.vesno_glos();
     // 1. A first task to start from, before any is chosen
     if (List_Vn[1].listIndex() < 1) {
         CurrentTask = 1;
-        Vesno_Glos& glos = m_program.vesno_glos();
         for (const int j : {task_table::HintDelay, task_table::Seconds})
             glos.Wremena[j].setList(0, glos.Wremena[j].list(1));
         RemainingTime = 10;
@@ -130,9 +134,16 @@ void Vesno_n::mnu_IzhodN_Click() {
     Timer_n.setEnabled(false);
     Vesno& lesson = m_program.vesno();
     lesson.Timer1.setEnabled(true);
-    lesson.showModeless();
+    lesson.showInPlaceOf(*this);
     choices.setList(choice_list::LeftSeconds, QString::number(RemainingTime, 'g', 15));
     hide();
+}
+
+void Vesno_n::Form_Resize() {
+    // Hidden, the captured controls follow the lesson window; shown, this window's own
+    // size, so that a student who enlarges it finds them inside it.
+    if (isVisible())
+        m_program.vesno().Place_tasks_controls(innerWidth(), innerHeight());
 }
 
 bool Vesno_n::Form_QueryClose() {

@@ -86,6 +86,7 @@ class Vesno_n : public Form {
     const QString& answerFileName() const { return AnswerFileName; }
 
   protected:
+    void Form_Resize() override;
     // The close box acts as "Връщане към урока": the window is hidden, never destroyed,
     // and the answer is kept.
     bool Form_QueryClose() override;

@@ -4,6 +4,7 @@
 // one that crashes on one case, the authors' solution and a folder with no answers; then
 // the table, the CSV file and the HTML page made of the results.
 
+#include "check/check_lesson.h"
 #include "check/check_report.h"
 #include "check/class_check.h"
 #include "check/class_reader.h"
@@ -188,6 +189,131 @@ TEST_F(ClassCheck, TheTeacherCanStopIt) {
     EXPECT_TRUE(result.cancelled);
     EXPECT_FALSE(result.ran);
     EXPECT_LT(result.casesRun, 18);
+    EXPECT_EQ(check_watch::leftProcesses("none"), QStringList());
+}
+
+// The built-in lesson: a student's program made from the authors' solution passes every
+// case of its task in the sandbox, Cyrillic included; the solution saved as it is, is
+// the authors'.
+TEST(ClassCheckLesson, TheAuthorsSolutionsPassTheirCasesInTheSandbox) {
+    QTemporaryDir root;
+    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    const check::CheckLesson lesson = check::builtInCheckLesson();
+    QList<QList<task_cases::Case>> cases;
+    for (int t = 1; t <= lesson.taskCount; ++t)
+        cases << task_cases::ofTask(t);
+    const QDir klas(root.filePath(QStringLiteral("клас")));
+    for (int t : {2, 12}) {
+        ASSERT_FALSE(cases[t - 1].isEmpty());
+        const QString name = QStringLiteral("TSRC1_%1.TXT").arg(t, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(put(klas.filePath(QStringLiteral("Свой вариант/") + name),
+                        lesson.authorsSolutions[t - 1] + "\r\n// мой вариант\r\n"));
+        ASSERT_TRUE(
+            put(klas.filePath(QStringLiteral("Преписал/") + name), lesson.authorsSolutions[t - 1]));
+    }
+    check::ClassCheckOptions options;
+    options.limits = check_watch::smallLimits();
+    options.temporaryParent = root.path();
+    const check::ClassResult result =
+        check::checkClass(check::readClass({klas.path()}, lesson), cases, options);
+    ASSERT_TRUE(result.ran) << result.problem.toStdString();
+    ASSERT_EQ(result.students.size(), 2);
+    EXPECT_EQ(result.students[0].name, QStringLiteral("Преписал"));
+    for (int t : {2, 12}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(result.students[0].tasks[t - 1].verdict, Verdict::AuthorsSolution);
+        const check::TaskResult& own = result.students[1].tasks[t - 1];
+        EXPECT_EQ(own.verdict, Verdict::Correct) << own.detail.toStdString();
+        EXPECT_EQ(own.passed, cases[t - 1].size());
+    }
+}
+
+// A folder's name or a compiler's message with an escape sequence in it must not steer the
+// teacher's terminal.
+TEST(Report, ControlCharactersFromTheClassAreNotPassedOn) {
+    check::ClassResult result;
+    check::StudentResult student;
+    student.name = QStringLiteral("\x1b[2JЗлодей");
+    check::TaskResult task;
+    task.verdict = Verdict::CompileError;
+    task.detail = QStringLiteral("program.cpp:1:2: error: #error \x1b]0;title\x07");
+    student.tasks << task;
+    result.students << student;
+    const QString table = check::summaryTable(result);
+    EXPECT_FALSE(table.contains(QChar(0x1b))) << table.toStdString();
+    EXPECT_FALSE(table.contains(QChar(0x07)));
+    EXPECT_TRUE(table.contains(QStringLiteral("?[2JЗлодей"))) << table.toStdString();
+}
+
+// The verdicts read as the teacher reads them, and a task's verdict is its first failure's.
+TEST(Verdicts, TheirTextsAndATasksVerdict) {
+    const std::pair<Verdict, const char*> texts[] = {
+        {Verdict::Correct, "верен"},
+        {Verdict::WrongAnswer, "грешен отговор"},
+        {Verdict::CompileError, "грешка при компилиране"},
+        {Verdict::TimeLimit, "превишено време"},
+        {Verdict::MemoryLimit, "превишена памет"},
+        {Verdict::RuntimeError, "грешка при изпълнение"},
+        {Verdict::OutputLimit, "твърде дълъг изход"},
+        {Verdict::NoAnswer, "няма отговор"},
+        {Verdict::AuthorsSolution, "решението на автора"},
+    };
+    for (const auto& [verdict, text] : texts)
+        EXPECT_EQ(check::verdictText(verdict), QString::fromUtf8(text));
+
+    check::CaseResult right;
+    check::CaseResult crash{Verdict::RuntimeError, QStringLiteral("сигнал 11"), {}, 0};
+    check::CaseResult slow{Verdict::TimeLimit, {}, {}, 0};
+    const check::TaskResult task = check::taskFromCases({right, crash, right, slow});
+    EXPECT_EQ(task.verdict, Verdict::RuntimeError);
+    EXPECT_EQ(task.detail, QStringLiteral("сигнал 11"));
+    EXPECT_EQ(task.firstFailing, 1);
+    EXPECT_EQ(task.passed, 2);
+    EXPECT_DOUBLE_EQ(task.score(), 0.5);
+    EXPECT_EQ(check::taskFromCases({right, right}).verdict, Verdict::Correct);
+    EXPECT_EQ(check::verdictLine(Verdict::RuntimeError, QStringLiteral("код на изход 3")),
+              QStringLiteral("грешка при изпълнение (код на изход 3)"));
+}
+
+// Hostile programs of several students checked at once: a fork bomb does not take the
+// processes of the sandbox beside it, and nothing of the class changes.
+TEST(ClassCheckHostile, SandboxesSideBySideHoldEachOnItsOwn) {
+    QTemporaryDir root;
+    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    const QDir klas(root.filePath(QStringLiteral("клас")));
+    ASSERT_TRUE(put(klas.filePath(QStringLiteral("Бомба/TSRC1_01.TXT")),
+                    "#include <unistd.h>\nint main() { for (;;) fork(); }\n"));
+    ASSERT_TRUE(put(klas.filePath(QStringLiteral("Дете с процеси/TSRC1_01.TXT")),
+                    "#include <cstdio>\n#include <unistd.h>\nint main() {\n int made = 0;\n"
+                    " for (int i = 0; i < 4; ++i) { pid_t c = fork(); if (c == 0) { sleep(1); "
+                    "_exit(0); } if (c > 0) ++made; }\n std::printf(\"%d\\n\", made);\n}\n"));
+    ASSERT_TRUE(put(klas.filePath(QStringLiteral("Изтривач/TSRC1_01.TXT")),
+                    "#include <cstdlib>\nint main() { std::system(\"rm -rf ~ /tmp/* ..\"); "
+                    "std::system(\"echo 4\"); }\n"));
+    ASSERT_TRUE(QDir().mkpath(klas.filePath(QStringLiteral("Без отговори"))));
+    const QByteArray before = check_watch::treeDigest(klas.path());
+
+    check::ClassCheckOptions options;
+    options.limits = check_watch::smallLimits();
+    options.jobs = 3;
+    options.temporaryParent = root.path();
+    check::CheckLesson lesson;
+    lesson.code = QStringLiteral("TSRC1");
+    lesson.taskCount = 1;
+    lesson.authorsSolutions = {QByteArray()};
+    // Every case expects 4: only the child of processes and the eraser can print it.
+    const QList<QList<task_cases::Case>> cases = {{example("", "4"), example("", "4")}};
+    const check::ClassResult result =
+        check::checkClass(check::readClass({klas.path()}, lesson), cases, options);
+    ASSERT_TRUE(result.ran) << result.problem.toStdString();
+    ASSERT_EQ(result.students.size(), 4);
+    EXPECT_EQ(result.students[0].name, QStringLiteral("Без отговори"));
+    EXPECT_EQ(result.students[0].tasks[0].verdict, Verdict::NoAnswer);
+    EXPECT_EQ(result.students[1].tasks[0].verdict, Verdict::TimeLimit);
+    EXPECT_EQ(result.students[2].tasks[0].verdict, Verdict::Correct)
+        << result.students[2].tasks[0].cases.value(0).got.toStdString();
+    EXPECT_EQ(result.students[3].tasks[0].verdict, Verdict::Correct);
+    EXPECT_EQ(check_watch::treeDigest(klas.path()), before);
     EXPECT_EQ(check_watch::leftProcesses("none"), QStringList());
 }
 

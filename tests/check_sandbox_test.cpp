@@ -281,10 +281,11 @@ TEST_P(HostileProgram, GetsItsVerdictAndLeavesNothingBehind) {
     EXPECT_EQ(targets->digest(), before) << "the teacher's files changed";
     EXPECT_FALSE(QFile::exists(QDir::home().filePath(QStringLiteral(".vesno-evil"))));
     EXPECT_EQ(check_watch::leftProcesses(judge.marker()), QStringList());
-    // Every run's private folder is gone with the run.
-    EXPECT_EQ(QDir(targets->work.path()).entryList({QStringLiteral("run-*")}, QDir::Dirs),
-              QStringList());
+    // What the run wrote is gone with it; the build goes when it is no longer needed.
     judge.discard(build);
+    EXPECT_EQ(QDir(targets->work.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileProgram, testing::ValuesIn(kHostile),
@@ -327,6 +328,10 @@ TEST(Sandbox, HoldsForAnOrdinaryUserToo) {
     ASSERT_TRUE(home.isValid());
     ASSERT_EQ(chmod(QFile::encodeName(home.path()).constData(), 0700), 0);
     ASSERT_TRUE(check::sandbox::handOver(home.path()));
+    // A copy of this binary in nobody's own folder: the build may lie where nobody cannot go.
+    const QString copy = QDir(home.path()).filePath(QStringLiteral("vesno_check_tests"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    ASSERT_TRUE(check::sandbox::handOver(copy));
     QProcess again;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -335,9 +340,8 @@ TEST(Sandbox, HoldsForAnOrdinaryUserToo) {
     again.setProcessChannelMode(QProcess::MergedChannels);
     again.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                 QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_filter=Table/HostileProgram.*:Judge.*")});
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"), copy,
+                 QStringLiteral("--gtest_filter=Table/HostileProgram.*:Judge.*:ClassCheck*")});
     ASSERT_TRUE(again.waitForFinished(300000));
     const QString said = QString::fromUtf8(again.readAll());
     EXPECT_EQ(again.exitCode(), 0) << said.toStdString();

@@ -3,6 +3,7 @@
 #include "tasks_window/vesno_n.h"
 #include "tests/support/lesson_window_fixture.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <vector>
 
@@ -51,6 +52,22 @@ class Layout : public LessonWindowFixture {
     void resizeTo(double width, double height) {
         window->setInnerSize(width, height);
         window->Form_Resize();
+    }
+    // Every captured control of the tasks window that the student can see lies wholly
+    // inside the window's surface.
+    void expectTasksControlsInside() {
+        Vesno_n& tasks = program.vesno_n();
+        const QRect inside = tasks.surface()->rect();
+        ASSERT_FALSE(inside.isEmpty());
+        for (const Placed& p : captured()) {
+            const QWidget* widget = p.control->widget();
+            if (widget->window() != &tasks || !widget->isVisibleTo(&tasks))
+                continue;
+            EXPECT_TRUE(inside.contains(widget->geometry()))
+                << p.name << " at " << widget->geometry().x() << "," << widget->geometry().y()
+                << " " << widget->geometry().width() << "x" << widget->geometry().height() << " in "
+                << inside.width() << "x" << inside.height();
+        }
     }
 };
 
@@ -173,6 +190,63 @@ TEST_F(Layout, AShownWindowLaysItselfOutWhenResized) {
     EXPECT_NEAR(program.vesno_n().List_Vn[1].top(), 2 * 2650, 0.01)
         << "the hidden tasks window follows the lesson window";
     EXPECT_FALSE(program.vesno_n().isVisible());
+}
+
+TEST_F(Layout, TheTasksWindowTakesTheLessonWindowsFrameAndGivesItBack) {
+    open();
+    // The student has made the lesson window larger and moved it.
+    window->setGeometry(40, 30, 1100, 800);
+    window->show();
+    window->mnu_Wyprosi_Click();
+    Vesno_n& tasks = program.vesno_n();
+    ASSERT_TRUE(tasks.isVisible());
+    EXPECT_EQ(tasks.geometry(), QRect(40, 30, 1100, 800));
+    EXPECT_DOUBLE_EQ(tasks.innerWidth(), window->innerWidth());
+    EXPECT_DOUBLE_EQ(tasks.innerHeight(), window->innerHeight());
+    expectTasksControlsInside();
+
+    // The student enlarges the tasks window: its controls keep their proportions to it.
+    tasks.setInnerSize(2 * 11880, 2 * 8190);
+    EXPECT_NEAR(tasks.Text_Vn[1].left(), 2 * 3820, 0.01);
+    EXPECT_NEAR(tasks.Text_Vn[0].top(), 2 * 6150, 0.01);
+    EXPECT_NEAR(tasks.Text_Vn[0].width(), 2 * 11050, 0.01);
+    EXPECT_NEAR(tasks.List_Vn[1].height(), 2 * 915, 0.01);
+    expectTasksControlsInside();
+    // ... and makes it smaller than the design.
+    tasks.setInnerSize(11880 / 2, 8190 / 2);
+    EXPECT_NEAR(tasks.Chasownik_Label[0].top(), 3750 / 2, 0.01);
+    expectTasksControlsInside();
+    EXPECT_NEAR(window->Text_Ve[1].left(), 1845.0 * window->innerWidth() / 11880, 0.01)
+        << "the hidden lesson window keeps its own layout";
+
+    // Back in the lesson, which takes the tasks window's frame.
+    tasks.mnu_IzhodN_Click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->geometry(), tasks.geometry());
+    EXPECT_NEAR(window->Text_Ve[1].left(), 1845.0 / 2, 0.01);
+    EXPECT_NEAR(tasks.Text_Vn[1].left(), 3820.0 / 2, 0.01) << "both follow the lesson window";
+}
+
+TEST_F(Layout, AMaximisedLessonWindowHandsOverAMaximisedTasksWindow) {
+    open();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMaximized());
+    window->mnu_Wyprosi_Click();
+    QCoreApplication::processEvents();
+    Vesno_n& tasks = program.vesno_n();
+    EXPECT_TRUE(tasks.isMaximized());
+    EXPECT_EQ(tasks.geometry(), window->geometry());
+    expectTasksControlsInside();
+
+    // A tasks window brought back to its normal size hands that back.
+    tasks.showNormal();
+    tasks.setGeometry(60, 50, 900, 700);
+    QCoreApplication::processEvents();
+    tasks.mnu_IzhodN_Click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), QRect(60, 50, 900, 700));
 }
 
 } // namespace

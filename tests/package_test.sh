@@ -31,6 +31,11 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translat
     fonts-liberation; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
+# The teacher's check needs the sandbox and the compiler, which a classroom may leave out.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for needed in bubblewrap g++; do
+    grep -q "$needed" <<<"$recommends" || fail "the package does not recommend $needed"
+done
 contents="$(dpkg-deb -c "$deb")"
 grep -q './usr/bin/vesno$' <<<"$contents" || fail "the package has no /usr/bin/vesno"
 grep -q './usr/share/doc/vesno/copyright$' <<<"$contents" || fail "the package has no licence"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "appearance/cwiat.h"
 #include "lesson_window/vesno.h"
 #include "lesson_window/vesno_dis.h"
 #include "tasks_window/vesno_n.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 
 namespace {
 
@@ -14,6 +16,10 @@ class Ribbons : public LessonWindowFixture {
   protected:
     const Shape& ribbon(int i) const { return window->Shape_Lenta[i]; }
     const Vesno::RibbonState& state() const { return window->ribbonState(); }
+    // What the student sees in the middle of a ribbon's part, labels over it and all.
+    QColor seenAt(const QImage& surface, int i) const {
+        return surface.pixelColor(ribbon(i).widget()->geometry().center());
+    }
 };
 
 TEST_F(Ribbons, ThreePointsOfTenSecondsAtTheDesignSize) {
@@ -212,6 +218,33 @@ TEST_F(Ribbons, CoveringTheWholePlanUnderATeachersConfiguration) {
         EXPECT_TRUE(window->List_Ve[0].enabled());
         EXPECT_EQ(window->mnu_Wyprosi.enabled(), place == 3);
     }
+}
+
+TEST_F(Ribbons, TheLabelsOverTheRibbonsStaySeeThroughAfterTheLookIsApplied) {
+    open({.viewingTimes = {"2", "10", "2"}, .switchesOn = {10, 13, 19}});
+    window->show();
+    choose(1);
+    seconds(3); // the first point covered: the plan ribbon shows both its parts
+    choose(2);
+    seconds(1); // the second one runs: the time ribbon shows
+    for (int i = 0; i <= 3; ++i)
+        ASSERT_TRUE(ribbon(i).visible()) << i;
+    const QColor fills[] = {QColor(192, 192, 0), QColor(224, 224, 224), QColor(192, 0, 0),
+                            QColor(0, 192, 0)};
+
+    // "Цвят/шрифт", then "Запис" with nothing changed.
+    window->mnu_Cwqt_Click();
+    program.cwiat().mnu_zapis.click();
+    const QImage afterSave = window->surface()->grab().toImage();
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(seenAt(afterSave, i), fills[i]) << "ribbon part " << i;
+    EXPECT_EQ(window->Label_Ve[1].backColor(), window->backColor()) << "the colour is kept";
+
+    // The ribbons move on and stay in sight.
+    seconds(1);
+    const QImage nextSecond = window->surface()->grab().toImage();
+    EXPECT_EQ(seenAt(nextSecond, 0), fills[0]);
+    EXPECT_EQ(seenAt(nextSecond, 2), fills[2]);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QStringDecoder>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST_F(StartTest, DriveRuleDecidesWhetherAnswersCanBeSaved) {
         fresh.vesno();
         EXPECT_EQ(fresh.vesno_n().zap_resheshenie.enabled(), c.saving) << int(c.drive);
     }
+}
+
+TEST_F(StartTest, TheTasksWindowMakesTheFocusViewAndTheViewerBeforeTheConfigurationIsRead) {
+    // No configuration file: message 1 is asked while the configuration is read.
+    std::vector<bool> madeWhenAsked;
+    double focusSize = 0;
+    message_box::setHandler([&](const message_box::Request&) {
+        madeWhenAsked = {program.hasVesno_n(), program.hasVesno_Zad(), program.hasVesno_Glos()};
+        if (program.hasVesno_Zad())
+            focusSize = program.vesno_zad().Obsho_Pole.fontSize();
+        return Answer::Ok;
+    });
+    program.vesno();
+    EXPECT_EQ(madeWhenAsked, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(focusSize, 10) << "the focus view's own load step ran";
+    EXPECT_TRUE(program.hasVesno_Zad());
 }
 
 TEST_F(StartTest, WindowsAreCreatedOnFirstUseAndUnloadedViewersComeBackFresh) {

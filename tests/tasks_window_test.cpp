@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -194,6 +196,49 @@ TEST_F(TasksWindow, NoToTheChangeOfTaskChangesNothing) {
     EXPECT_EQ(window.Text_Vn[0].text(), "започнат отговор");
     EXPECT_DOUBLE_EQ(window.remainingTime(), left);
     EXPECT_TRUE(window.Timer_n.enabled());
+}
+
+// What the student sees in the task list after "Не": the shown task highlighted, and
+// only it, whether the other task was clicked or reached with the arrow keys.
+TEST_F(TasksWindow, NoLeavesTheShownTaskHighlightedAfterAClickOrAKey) {
+    Vesno_n& window = open();
+    choose(2, {Answer::Yes}); // task 3
+    auto* list = static_cast<QListWidget*>(window.List_Vn[1].widget());
+    list->setFocus();
+    const auto shown = [list] {
+        QList<int> highlighted;
+        for (const QListWidgetItem* item : list->selectedItems())
+            highlighted << list->row(item);
+        return std::make_pair(list->currentRow(), highlighted);
+    };
+    const auto onTask3 = std::make_pair(2, QList<int>{2});
+
+    messages.answer(Answer::No);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(askedTexts().last(), kChangeTask);
+    EXPECT_EQ(window.currentTask(), 3);
+    EXPECT_EQ(shown(), onTask3) << "a click on 02";
+
+    messages.answer(Answer::No);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(window.currentTask(), 3);
+    EXPECT_EQ(shown(), onTask3) << "the up arrow";
+
+    // With the default button, as Enter answers.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(window.currentTask(), 3);
+    EXPECT_EQ(shown(), onTask3) << "the down arrow";
+
+    // "Да", then "Не" to the difficulty of task 2: back to task 3.
+    messages.answer(Answer::Yes);
+    messages.answer(Answer::No);
+    messages.forget();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(askedTexts(), QStringList({kChangeTask, kDifficultTask}));
+    EXPECT_EQ(window.currentTask(), 3);
+    EXPECT_EQ(shown(), onTask3) << "no to the difficulty question";
 }
 
 TEST_F(TasksWindow, NoWhileTheFirstTaskIsShownKeepsTheFirstTask) {

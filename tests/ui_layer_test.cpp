@@ -16,7 +16,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,64 @@ TEST(ListBoxWidget, AMouseClickRunsTheClickAlsoOnTheSelectedRow) {
     QTest::keyClick(widget, Qt::Key_Down);
     EXPECT_EQ(list.listIndex(), 2);
     EXPECT_EQ(clicks, (std::vector<int>{1, 1, 2}));
+}
+
+// What a list widget shows as chosen: its current row and the rows it highlights.
+std::pair<int, std::vector<int>> shownRows(const ListBox& list) {
+    const auto* widget = static_cast<const QListWidget*>(list.widget());
+    std::vector<int> highlighted;
+    for (const QListWidgetItem* item : widget->selectedItems())
+        highlighted.push_back(widget->row(item));
+    std::sort(highlighted.begin(), highlighted.end());
+    return {widget->currentRow(), highlighted};
+}
+
+TEST(ListBoxWidget, ARowSetBackByTheClickHandlerIsTheOneShownAfterAClickOrAKey) {
+    Form form("test", 6000, 4000, 0);
+    ListBox list(form.surface());
+    list.move(100, 100, 3000, 1800);
+    list.setItems({"a", "b", "c", "d"});
+    list.setListIndex(2);
+    // A refused change, as "Не" to a question: the handler goes back to `kept`.
+    int kept = 2;
+    std::vector<int> clicks;
+    list.onClick = [&] {
+        clicks.push_back(list.listIndex());
+        if (list.listIndex() != kept)
+            list.setListIndex(kept);
+    };
+    form.show();
+    auto* widget = static_cast<QListWidget*>(list.widget());
+    widget->setFocus();
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          widget->visualItemRect(widget->item(row)).center());
+    };
+    const std::pair<int, std::vector<int>> onKept = {2, {2}};
+
+    clickRow(1);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_EQ(shownRows(list), onKept) << "a click on b";
+    clickRow(3);
+    EXPECT_EQ(shownRows(list), onKept) << "a click on d";
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(widget, key);
+        EXPECT_EQ(list.listIndex(), 2) << key;
+        EXPECT_EQ(shownRows(list), onKept) << key;
+    }
+    // Sent elsewhere than where it was: the first row, as a task list without a shown task.
+    kept = 0;
+    clickRow(3);
+    EXPECT_EQ(list.listIndex(), 0);
+    EXPECT_EQ(shownRows(list), (std::pair<int, std::vector<int>>{0, {0}}));
+    // A handler that keeps the new row leaves the student's choice shown.
+    kept = 1;
+    clickRow(1);
+    EXPECT_EQ(shownRows(list), (std::pair<int, std::vector<int>>{1, {1}}));
+    QTest::keyClick(widget, Qt::Key_Up);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(shownRows(list), (std::pair<int, std::vector<int>>{1, {1}}));
 }
 
 TEST(ListBoxWidget, FocusAloneSelectsNothing) {

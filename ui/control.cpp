@@ -86,7 +86,7 @@ void Control::setBackColor(quint32 color) {
     QPalette p = m_widget->palette();
     p.setColor(backgroundRole(), colors::toQColor(color));
     m_widget->setPalette(p);
-    m_widget->setAutoFillBackground(true);
+    m_widget->setAutoFillBackground(paintsBackColor());
 }
 
 void Control::setForeColor(quint32 color) {

@@ -72,6 +72,9 @@ class Control {
 
     virtual QPalette::ColorRole backgroundRole() const { return QPalette::Window; }
     virtual QPalette::ColorRole foregroundRole() const { return QPalette::WindowText; }
+    // Whether a back colour is painted; a see-through control keeps the colour but lets
+    // what lies under it show.
+    virtual bool paintsBackColor() const { return true; }
 
   private:
     QPointer<QWidget> m_widget;

@@ -55,6 +55,15 @@ void Form::showModeless() {
     activateWindow();
 }
 
+void Form::showInPlaceOf(const QWidget& other) {
+    const bool maximised = other.isMaximized();
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    setGeometry(maximised ? other.normalGeometry() : other.geometry());
+    if (maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    showModeless();
+}
+
 void Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Form_Resize();

@@ -26,6 +26,9 @@ class Form : public QMainWindow {
     void setOuterSize(double width, double height);
 
     void showModeless();
+    // Shows this window where another one stands, taking its frame: position, size and
+    // whether it is maximised.
+    void showInPlaceOf(const QWidget& other);
 
     QWidget* surface() const { return m_surface; }
     QMenuBar* menus();

@@ -20,3 +20,10 @@ void Label::setCaption(const QString& caption) {
 void Label::setCentered(bool centered) {
     m_label->setAlignment(centered ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
+
+void Label::setSeeThrough(bool seeThrough) {
+    m_seeThrough = seeThrough;
+    // An opaque label paints its colour from the next one it is given.
+    if (seeThrough)
+        m_label->setAutoFillBackground(false);
+}

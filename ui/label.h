@@ -12,8 +12,13 @@ class Label : public Control {
     QString caption() const;
     void setCaption(const QString& caption);
     void setCentered(bool centered);
+    // A see-through label paints no back colour, whatever colour it is given: it lies
+    // over other controls to give them a tool-tip without hiding them.
+    bool seeThrough() const { return m_seeThrough; }
+    void setSeeThrough(bool seeThrough);
 
   protected:
+    bool paintsBackColor() const override { return !m_seeThrough; }
     // A label with a caption is called by it.
     QString fallbackAccessibleName() const override {
         return caption().isEmpty() ? Control::fallbackAccessibleName() : QString();
@@ -21,4 +26,5 @@ class Label : public Control {
 
   private:
     QLabel* m_label;
+    bool m_seeThrough = false;
 };

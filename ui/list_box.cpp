@@ -9,10 +9,14 @@ namespace {
 
 // A list that does not pick a row by itself when it gets the focus, and remembers the
 // current row from before a mouse press, so that a click on it can be told apart.
+// After every press, release or key the view has handled, it shows the row the list
+// holds: a click handler may set the row back while the view is still in the middle of
+// that click, and the view would otherwise go on to highlight the row it was given.
 class LessonListWidget : public QListWidget {
   public:
     using QListWidget::QListWidget;
     int rowBeforePress = -1;
+    std::function<void()> afterInput;
 
   protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -25,6 +29,30 @@ class LessonListWidget : public QListWidget {
     void mousePressEvent(QMouseEvent* event) override {
         rowBeforePress = currentRow();
         QListWidget::mousePressEvent(event);
+    }
+    bool viewportEvent(QEvent* event) override {
+        const bool handled = QListWidget::viewportEvent(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            showHeldRow();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        QListWidget::keyPressEvent(event);
+        showHeldRow();
+    }
+
+  private:
+    void showHeldRow() {
+        if (afterInput)
+            afterInput();
     }
 };
 
@@ -44,9 +72,27 @@ ListBox::ListBox(QWidget* parent, Order order)
         if (m_list->row(item) == static_cast<LessonListWidget*>(m_list)->rowBeforePress)
             runClick();
     });
+    static_cast<LessonListWidget*>(m_list)->afterInput = [this] { showHeldRow(); };
 }
 
 ListBox::ListBox(HiddenData, Order order) : Control(nullptr), m_order(order) {}
+
+void ListBox::showHeldRow() {
+    const QList<QListWidgetItem*> highlighted = m_list->selectedItems();
+    const bool rowShown = m_index < 0
+                              ? m_list->currentRow() < 0 && highlighted.isEmpty()
+                              : m_list->currentRow() == m_index && highlighted.size() == 1 &&
+                                    highlighted.front() == m_list->item(m_index);
+    if (rowShown)
+        return;
+    const QSignalBlocker quiet(m_list);
+    if (m_index < 0) {
+        m_list->setCurrentRow(-1);
+        m_list->clearSelection();
+        return;
+    }
+    m_list->setCurrentRow(m_index, QItemSelectionModel::ClearAndSelect);
+}
 
 void ListBox::runClick() {
     if (onClick)

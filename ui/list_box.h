@@ -44,6 +44,8 @@ class ListBox : public QObject, public Control {
 
   private:
     void runClick();
+    // Makes the widget highlight the row held here, and only that one.
+    void showHeldRow();
 
     // The rows and the selection live here; a widget, where there is one, shows them.
     QListWidget* m_list = nullptr;

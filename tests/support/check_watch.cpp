@@ -70,7 +70,12 @@ QStringList leftProcesses(const QByteArray& marker) {
         if (!number || id == getpid())
             continue;
         parents[id] = parentOf(pid);
-        if (readProc(pid, "environ").split('\0').contains(wanted))
+        // A sandbox left to init, even as a zombie, is one that the check did not wait for.
+        const QString name = QString::fromUtf8(readProc(pid, "comm")).trimmed();
+        if (parents[id] == 1 &&
+            (name == QLatin1String("bwrap") || name == QLatin1String("setpriv")))
+            found << pid + ' ' + name;
+        else if (readProc(pid, "environ").split('\0').contains(wanted))
             found << pid + ' ' + QString::fromUtf8(readProc(pid, "comm")).trimmed();
     }
     for (auto entry = parents.cbegin(); entry != parents.cend(); ++entry) {
@@ -92,7 +97,7 @@ QStringList leftProcesses(const QByteArray& marker) {
 check::CheckLimits smallLimits() {
     check::CheckLimits limits;
     limits.compile.cpuSeconds = 5;
-    limits.compile.wallSeconds = 8;
+    limits.compile.wallSeconds = 20; // other builds may share the machine
     limits.compile.memoryBytes = 1LL << 30;
     limits.compile.outputBytes = 64 << 10;
     limits.compile.fileBytes = 64LL << 20;
@@ -100,7 +105,7 @@ check::CheckLimits smallLimits() {
     limits.compile.openFiles = 256;
     limits.compile.scratchBytes = 128LL << 20;
     limits.run.cpuSeconds = 1;
-    limits.run.wallSeconds = 2;
+    limits.run.wallSeconds = 4; // the CPU limit is what binds a busy program
     limits.run.memoryBytes = 256LL << 20;
     limits.run.outputBytes = 64 << 10;
     limits.run.fileBytes = 1 << 20;

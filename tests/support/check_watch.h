@@ -13,8 +13,9 @@ namespace check_watch {
 // A digest of every file under `root` (names, kinds, contents; links are not followed).
 QByteArray treeDigest(const QString& root);
 
-// Processes that are still running from the check: descendants of this process, and any
-// process whose environment holds VESNO_CHECK_RUN=`marker`. Each as "pid name".
+// Processes that are still there from the check: descendants of this process, any process
+// whose environment holds VESNO_CHECK_RUN=`marker`, and bwrap or setpriv left to init
+// (zombies too). Each as "pid name".
 QStringList leftProcesses(const QByteArray& marker);
 
 // Limits small enough that a table of hostile programs runs in seconds.

@@ -48,9 +48,9 @@ QMap<QString, QByteArray> folderSnapshot(const QString& folder) {
 bool isBulgarianMessage(const QString& message) {
     QString rest = message;
     static const QRegularExpression quoted(QStringLiteral("„[^“]*“"));
-    static const QRegularExpression named(
-        QStringLiteral("(-{1,2}[a-z][a-z-]*|vesno-settings|\\b(write|show|scramble|open|closed|"
-                       "classroom|TSRC1\\.VFG(\\.bak)?|TSRC1)\\b)"));
+    static const QRegularExpression named(QStringLiteral(
+        "(-{1,2}[a-z][a-z-]*|vesno-settings|\\b(write|show|scramble|check|open|closed|"
+        "classroom|TSRC1\\.VFG(\\.bak)?|TSRC1)\\b)"));
     rest.remove(quoted).remove(named);
     return !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) &&
            rest.contains(QRegularExpression(QStringLiteral("[а-яА-Я]")));
