@@ -46,7 +46,7 @@ Read readBounded(const QString& path, qint64 limit) {
         close(fd);
         read.tooLarge = true;
         read.problem =
-            QStringLiteral("%1 KB – твърде голям, не е прочетен").arg(info.st_size / 1024);
+            QStringLiteral("%1 КБ – твърде голям, не е прочетен").arg(info.st_size / 1024);
         return read;
     }
     read.bytes.resize(limit + 1);

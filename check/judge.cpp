@@ -86,7 +86,7 @@ Build Judge::compile(const QByteArray& source, const std::atomic<bool>* cancel) 
     Build build;
     if (source.size() > kMaxSourceBytes) {
         build.compilerMessage =
-            QStringLiteral("Програмата е %1 KB, повече от %2 KB: не е компилирана.")
+            QStringLiteral("Програмата е %1 КБ, повече от %2 КБ: не е компилирана.")
                 .arg(source.size() / 1024)
                 .arg(kMaxSourceBytes / 1024);
         return build;
@@ -178,7 +178,7 @@ Run Judge::run(const Build& build, const QString& input, const QString& expected
         break;
     case End::Output:
         result.verdict = Verdict::OutputLimit;
-        result.detail = QStringLiteral("над %1 KB").arg(m_limits.run.outputBytes / 1024);
+        result.detail = QStringLiteral("над %1 КБ").arg(m_limits.run.outputBytes / 1024);
         break;
     case End::Signalled:
         if (outcome.signal == SIGXCPU || outcome.signal == SIGKILL) {
