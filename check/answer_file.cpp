@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/answer_file.h"
 
+#include "content/task_cases.h"
 #include "platform/text_file.h"
 
 #include <QRegularExpression>
@@ -22,16 +23,9 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
+// A program's lines as the teacher compares them; empty lines before it do not count either.
 QStringList teacherLines(const QByteArray& program) {
-    QStringList lines = linesOf(text_file::fromWindows1251(program));
-    for (QString& line : lines) {
-        qsizetype end = line.size();
-        while (end > 0 && line.at(end - 1).isSpace())
-            --end;
-        line.truncate(end);
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines = task_cases::teacherLines(text_file::fromWindows1251(program));
     while (!lines.isEmpty() && lines.first().isEmpty())
         lines.removeFirst();
     return lines;

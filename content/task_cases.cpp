@@ -25,21 +25,6 @@ QString lineError(int line, const QString& what) {
     return QStringLiteral("ред %1: %2").arg(line).arg(what);
 }
 
-// Lines with their ending blanks dropped, and the empty lines at the end with them.
-QStringList teacherLines(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        qsizetype end = line.size();
-        while (end > 0 && line.at(end - 1).isSpace())
-            --end;
-        line.truncate(end);
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 } // namespace
 
 QList<Case> parse(const QByteArray& utf8, QString* error) {
@@ -99,6 +84,20 @@ QList<Case> ofTask(int task, QString* error) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return parse(file.readAll(), error);
+}
+
+QStringList teacherLines(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        line.truncate(end);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 bool sameOutput(const QString& got, const QString& expected) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace task_cases {
 
@@ -31,5 +32,9 @@ QList<Case> ofTask(int task, QString* error = nullptr);
 // Outputs compared as a teacher reads them: line by line, blanks at the ends of lines and
 // line breaks at the end ignored, CR LF the same as LF.
 bool sameOutput(const QString& got, const QString& expected);
+
+// The lines as that comparison reads them: CR LF as LF, blanks at the ends of lines and
+// empty lines at the end dropped.
+QStringList teacherLines(QString text);
 
 } // namespace task_cases

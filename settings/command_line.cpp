@@ -85,6 +85,17 @@ QString parserProblem(const QCommandLineParser& parser) {
     return QStringLiteral("Командният ред не може да се разбере.");
 }
 
+// An option of write given to another command: what to tell the teacher, or nothing.
+QString writeOptionElsewhere(const QCommandLineParser& parser) {
+    for (const QStringList& names : {kSingleWriteOptions, kRepeatedWriteOptions}) {
+        for (const QString& name : names) {
+            if (parser.isSet(name))
+                return QStringLiteral("Опцията --%1 се отнася само до командата write.").arg(name);
+        }
+    }
+    return {};
+}
+
 void addOptions(QCommandLineParser& parser) {
     // The help is written by hand, in Bulgarian; these descriptions are never shown.
     parser.addOptions({
@@ -284,15 +295,9 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
     }
     if (verb == kCheck) {
         command.kind = SettingsCommand::Kind::Check;
-        for (const QStringList& names : {kSingleWriteOptions, kRepeatedWriteOptions}) {
-            for (const QString& name : names) {
-                if (parser.isSet(name)) {
-                    command.problem =
-                        QStringLiteral("Опцията --%1 се отнася само до командата write.").arg(name);
-                    return command;
-                }
-            }
-        }
+        command.problem = writeOptionElsewhere(parser);
+        if (!command.problem.isEmpty())
+            return command;
         command.folders = positional.mid(1);
         if (command.folders.isEmpty()) {
             command.problem = QStringLiteral("Командата check иска поне една папка: папката на "
@@ -343,15 +348,9 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
             command.problem = QStringLiteral("Командата show иска точно един файл.");
             return command;
         }
-        for (const QStringList& names : {kSingleWriteOptions, kRepeatedWriteOptions}) {
-            for (const QString& name : names) {
-                if (parser.isSet(name)) {
-                    command.problem =
-                        QStringLiteral("Опцията --%1 се отнася само до командата write.").arg(name);
-                    return command;
-                }
-            }
-        }
+        command.problem = writeOptionElsewhere(parser);
+        if (!command.problem.isEmpty())
+            return command;
         command.inputPath = positional[1];
         command.outputPath = positional.value(2);
         return command;

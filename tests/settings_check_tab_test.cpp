@@ -33,13 +33,8 @@
 
 namespace {
 
-QByteArray cp1251(const QString& text) { return text_file::toWindows1251(text); }
-
-bool put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using check_watch::cp1251;
+using check_watch::put;
 
 const QString kDoubling = QStringLiteral("#include <iostream>\r\nint main() {\r\n    long n;\r\n"
                                          "    std::cin >> n;\r\n    std::cout << 2 * n;\r\n}");

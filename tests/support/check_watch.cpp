@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/check_watch.h"
 
+#include "platform/text_file.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +94,14 @@ QStringList leftProcesses(const QByteArray& marker) {
         }
     }
     return found;
+}
+
+QByteArray cp1251(const QString& text) { return text_file::toWindows1251(text); }
+
+bool put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 check::CheckLimits smallLimits() {

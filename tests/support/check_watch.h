@@ -18,6 +18,12 @@ QByteArray treeDigest(const QString& root);
 // (zombies too). Each as "pid name".
 QStringList leftProcesses(const QByteArray& marker);
 
+// A text as the lesson writes it: Windows-1251.
+QByteArray cp1251(const QString& text);
+
+// Writes a file of the fixture, with the folders it needs.
+bool put(const QString& path, const QByteArray& bytes);
+
 // Limits small enough that a table of hostile programs runs in seconds.
 check::CheckLimits smallLimits();
 
