@@ -36,8 +36,12 @@ class LessonListWidget : public QListWidget {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            afterInput();
+            break;
         case QEvent::MouseMove:
-            showHeldRow();
+            // Only a drag moves the highlight; a hover leaves it where it is.
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+                afterInput();
             break;
         default:
             break;
@@ -46,13 +50,7 @@ class LessonListWidget : public QListWidget {
     }
     void keyPressEvent(QKeyEvent* event) override {
         QListWidget::keyPressEvent(event);
-        showHeldRow();
-    }
-
-  private:
-    void showHeldRow() {
-        if (afterInput)
-            afterInput();
+        afterInput();
     }
 };
 
