@@ -8,10 +8,12 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <poll.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,8 +27,8 @@ namespace check::sandbox {
 namespace {
 
 const QString kBwrap = QStringLiteral("/usr/bin/bwrap");
-const QString kSetpriv = QStringLiteral("/usr/bin/setpriv");
-const QString kPrlimit = QStringLiteral("/usr/bin/prlimit");
+// Debian's shell: its `ulimit` sets every limit the sandbox needs, with no program of its own.
+const QString kShell = QStringLiteral("/bin/dash");
 
 bool runningAsRoot() { return geteuid() == 0; }
 
@@ -63,22 +65,31 @@ QStringList systemFolders() {
     return arguments;
 }
 
+// The shell's words that set the limits and then say, on descriptor 4, that the command
+// starts. dash counts the memory in KiB and file sizes in blocks of 512 bytes.
+QString limitsScript(const Limits& limits) {
+    return QStringLiteral("ulimit -c 0 && ulimit -v %1 && ulimit -f %2 && ulimit -p %3 && "
+                          "ulimit -n %4 && ulimit -S -t %5 && ulimit -H -t %6 && printf x >&4 && "
+                          "exec \"$@\" 4>&-")
+        .arg(limits.memoryBytes / 1024)
+        .arg(limits.fileBytes / 512)
+        .arg(limits.processes)
+        .arg(limits.openFiles)
+        .arg(limits.cpuSeconds)
+        .arg(limits.cpuSeconds + 1);
+}
+
 QStringList commandLine(const Request& request) {
-    QStringList line;
-    if (runningAsRoot()) {
-        // Root is not held by the process limit, and root inside a user namespace is root
-        // outside: the sandbox itself runs as nobody.
-        const auto [uid, gid] = nobody();
-        line << kSetpriv << QStringLiteral("--reuid=%1").arg(uid)
-             << QStringLiteral("--regid=%1").arg(gid) << QStringLiteral("--clear-groups")
-             << QStringLiteral("--");
-    }
-    line << kBwrap << QStringLiteral("--unshare-all") << QStringLiteral("--unshare-user")
-         << QStringLiteral("--disable-userns") << QStringLiteral("--die-with-parent")
-         << QStringLiteral("--new-session") << systemFolders() << QStringLiteral("--proc")
-         << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev")
-         << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
-         << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
+    QStringList line{kBwrap,
+                     QStringLiteral("--unshare-all"),
+                     QStringLiteral("--unshare-user"),
+                     QStringLiteral("--disable-userns"),
+                     QStringLiteral("--die-with-parent"),
+                     QStringLiteral("--new-session")};
+    line << systemFolders() << QStringLiteral("--proc") << QStringLiteral("/proc")
+         << QStringLiteral("--dev") << QStringLiteral("/dev") << QStringLiteral("--size")
+         << QString::number(request.limits.scratchBytes) << QStringLiteral("--tmpfs")
+         << QStringLiteral("/tmp");
     if (request.scratchFolder)
         line << QStringLiteral("--size") << QString::number(request.limits.scratchBytes)
              << QStringLiteral("--tmpfs") << request.currentFolder;
@@ -94,19 +105,76 @@ QStringList commandLine(const Request& request) {
         line << QStringLiteral("--setenv") << QString::fromUtf8(name) << QString::fromUtf8(value);
     // Status on descriptor 3: it tells a sandbox that did not start from a command that failed.
     line << QStringLiteral("--json-status-fd") << QStringLiteral("3") << QStringLiteral("--");
-    // A byte on descriptor 4 says the sandbox is set up; the command never sees descriptor 4,
-    // so a program cannot pass itself off as a sandbox that failed.
-    line << QStringLiteral("/bin/sh") << QStringLiteral("-c")
-         << QStringLiteral("printf x >&4; exec \"$@\" 4>&-") << QStringLiteral("sh");
-    const Limits& limits = request.limits;
-    line << kPrlimit
-         << QStringLiteral("--cpu=%1:%2").arg(limits.cpuSeconds).arg(limits.cpuSeconds + 1)
-         << QStringLiteral("--as=%1").arg(limits.memoryBytes)
-         << QStringLiteral("--fsize=%1").arg(limits.fileBytes)
-         << QStringLiteral("--nproc=%1").arg(limits.processes)
-         << QStringLiteral("--nofile=%1").arg(limits.openFiles) << QStringLiteral("--core=0")
-         << QStringLiteral("--") << request.command;
+    // A byte on descriptor 4 says the sandbox is set up and limited; the command never sees
+    // descriptor 4, so a program cannot pass itself off as a sandbox that failed.
+    line << kShell << QStringLiteral("-c") << limitsScript(request.limits) << QStringLiteral("sh")
+         << request.command;
     return line;
+}
+
+// What the new process needs, all made before it starts: it may only make system calls.
+struct StartPlan {
+    char* const* argv;
+    char* const* envp;
+    int ends[5]; // become its descriptors 0..4
+    bool asNobody;
+    uid_t uid;
+    gid_t gid;
+};
+
+// The new process until it becomes bwrap. It shares the check's memory (see startSandbox),
+// so it makes only system calls, touches nothing of the check's and leaves by exec or _exit.
+int becomeSandbox(void* argument) {
+    const StartPlan& plan = *static_cast<const StartPlan*>(argument);
+    // No handler of the check's may run here; an ignored SIGPIPE would outlive exec.
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction action {};
+        if (sigaction(sig, nullptr, &action) == 0 && action.sa_handler != SIG_DFL) {
+            action.sa_handler = SIG_DFL;
+            action.sa_flags = 0;
+            sigaction(sig, &action, nullptr);
+        }
+    }
+    setpgid(0, 0);
+    for (int target = 0; target < 5; ++target)
+        if (dup2(plan.ends[target], target) != target)
+            _exit(127);
+    if (syscall(SYS_close_range, 5U, ~0U, 0U) != 0)
+        for (int fd = 5; fd < 1024; ++fd)
+            close(fd);
+    // Raw calls: the library's own would wait for the check's other threads.
+    if (plan.asNobody && (syscall(SYS_setgroups, 0, nullptr) != 0 ||
+                          syscall(SYS_setresgid, plan.gid, plan.gid, plan.gid) != 0 ||
+                          syscall(SYS_setresuid, plan.uid, plan.uid, plan.uid) != 0))
+        _exit(127);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(plan.argv[0], plan.argv, plan.envp);
+    _exit(127);
+}
+
+// Starts bwrap in a process group of its own, with `ends` as its descriptors 0..4; as nobody
+// when the check is root (root is not held by the process limit, and root inside a user
+// namespace is root outside). The new process shares the check's memory until exec, as
+// posix_spawn's does: a fork would copy the page tables of a check holding a whole class,
+// for every case.
+pid_t startSandbox(char* const* argv, char* const* envp, const int (&ends)[5]) {
+    StartPlan plan{argv,
+                   envp,
+                   {ends[0], ends[1], ends[2], ends[3], ends[4]},
+                   runningAsRoot(),
+                   nobody().first,
+                   nobody().second};
+    constexpr std::size_t kStackBytes = 64 << 10;
+    const std::unique_ptr<char[]> stack(new char[kStackBytes]);
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t pid =
+        clone(becomeSandbox, stack.get() + kStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return pid;
 }
 
 // A descriptor of the parent, moved out of the way of 0..3 in the child.
@@ -137,6 +205,11 @@ bool readSome(int fd, QByteArray& into, qint64 keep, bool& over) {
             continue;
         return got < 0 && errno == EAGAIN;
     }
+}
+
+double cpuSecondsOf(const rusage& usage) {
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 int statusNumber(const QByteArray& status, const char* key) {
@@ -179,18 +252,7 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     const int childEnds[5] = {highCopy(in[0]), highCopy(out[1]), highCopy(err[1]),
                               highCopy(status[1]), highCopy(ready[1])};
     const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // Only calls that are safe after fork in a threaded program.
-        setpgid(0, 0);
-        signal(SIGPIPE, SIG_DFL);
-        for (int target = 0; target < 5; ++target)
-            dup2(childEnds[target], target);
-        for (int fd = 5; fd < 1024; ++fd)
-            close(fd);
-        execve(argv[0], argv.data(), envp);
-        _exit(127);
-    }
+    const pid_t pid = startSandbox(argv.data(), envp, childEnds);
     for (int fd : childEnds)
         close(fd);
     close(in[0]);
@@ -305,8 +367,7 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         }
     }
     // Killing the sandbox's first process ends its process namespace: the kernel kills every
-    // process in it and only then lets the first one go. bwrap, and setpriv before it, are
-    // this process's group.
+    // process in it and only then lets the first one go. bwrap is this process's group.
     if (sandboxFd >= 0) {
         syscall(SYS_pidfd_send_signal, sandboxFd, SIGKILL, nullptr, 0);
         pollfd gone{sandboxFd, POLLIN, 0};
@@ -322,10 +383,12 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         bool over = false;
         readSome(readyFd, readyText, 1, over);
     }
+    // When bwrap ended first, its sandbox came to this process; the system call, unlike the
+    // library's waitid, also gives what the sandbox used.
+    rusage sandboxUsage{};
     if (sandboxFd >= 0) {
         siginfo_t info{};
-        while (waitid(static_cast<idtype_t>(kPidFd), static_cast<id_t>(sandboxFd), &info, WEXITED) <
-                   0 &&
+        while (syscall(SYS_waitid, kPidFd, sandboxFd, &info, WEXITED, &sandboxUsage) < 0 &&
                errno == EINTR) {
         }
     }
@@ -333,8 +396,7 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         closeIfOpen(*fd);
     outcome.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    outcome.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    outcome.cpuSeconds = cpuSecondsOf(usage) + cpuSecondsOf(sandboxUsage);
     if (killedFor) {
         outcome.end = *killedFor;
         return outcome;
@@ -367,17 +429,13 @@ Availability probe() {
                            "  sudo apt-get install bubblewrap");
         return availability;
     }
-    for (const QString& tool : {kPrlimit, kSetpriv}) {
-        if (tool == kSetpriv && !runningAsRoot())
-            continue;
-        if (!QFileInfo(tool).isExecutable()) {
-            availability.problem =
-                QStringLiteral("Липсва програмата %1 (пакетът util-linux), без която не могат "
-                               "да се наложат ограниченията на програмите. Инсталирайте я с:\n"
-                               "  sudo apt-get install util-linux")
-                    .arg(tool);
-            return availability;
-        }
+    if (!QFileInfo(kShell).isExecutable()) {
+        availability.problem =
+            QStringLiteral("Липсва обвивката %1 (пакетът dash), без която не могат да се наложат "
+                           "ограниченията на програмите. Инсталирайте я с:\n"
+                           "  sudo apt-get install dash")
+                .arg(kShell);
+        return availability;
     }
     if (!QFileInfo(QStringLiteral("/usr/bin/g++")).isExecutable()) {
         availability.problem =

@@ -74,8 +74,7 @@ QStringList leftProcesses(const QByteArray& marker) {
         parents[id] = parentOf(pid);
         // A sandbox left to init, even as a zombie, is one that the check did not wait for.
         const QString name = QString::fromUtf8(readProc(pid, "comm")).trimmed();
-        if (parents[id] == 1 &&
-            (name == QLatin1String("bwrap") || name == QLatin1String("setpriv")))
+        if (parents[id] == 1 && (name == QLatin1String("bwrap") || name == QLatin1String("dash")))
             found << pid + ' ' + name;
         else if (readProc(pid, "environ").split('\0').contains(wanted))
             found << pid + ' ' + QString::fromUtf8(readProc(pid, "comm")).trimmed();

@@ -14,7 +14,7 @@ namespace check_watch {
 QByteArray treeDigest(const QString& root);
 
 // Processes that are still there from the check: descendants of this process, any process
-// whose environment holds VESNO_CHECK_RUN=`marker`, and bwrap or setpriv left to init
+// whose environment holds VESNO_CHECK_RUN=`marker`, and bwrap or its shell left to init
 // (zombies too). Each as "pid name".
 QStringList leftProcesses(const QByteArray& marker);
 
