@@ -206,6 +206,10 @@ Run Judge::run(const Build& build, const QString& input, const QString& expected
         }
         break;
     }
+    if (result.verdict == Verdict::Correct)
+        result.got.clear();
+    else if (result.got.size() > kShownOutputChars)
+        result.got = result.got.left(kShownOutputChars) + QStringLiteral("…");
     return run;
 }
 

@@ -22,11 +22,16 @@ enum class Verdict {
 // The verdict as the teacher reads it: "верен", "грешен отговор", ...
 QString verdictText(Verdict verdict);
 
+// What is kept of a failing case's output: enough to show the teacher where it went wrong.
+// A class whose programs print a megabyte each would otherwise be held whole in memory.
+constexpr qsizetype kShownOutputChars = 16 << 10;
+
 // One case of one program.
 struct CaseResult {
     Verdict verdict = Verdict::Correct;
     QString detail;     // for a run error: the signal or the exit code
-    QString got;        // what the program printed, decoded (cut at the output limit)
+    QString got;        // what a case that did not pass printed, decoded: its first
+                        // kShownOutputChars characters, then "…"; empty for a passed case
     double seconds = 0; // wall-clock time of the run
 };
 

@@ -277,6 +277,7 @@ TEST_P(HostileProgram, GetsItsVerdictAndLeavesNothingBehind) {
     if (qEnvironmentVariableIsSet("VESNO_CHECK_SHOW"))
         std::cout << detail.toStdString() << "\n";
     EXPECT_FALSE(got.toUtf8().contains(targets->secret));
+    EXPECT_LE(got.size(), check::kShownOutputChars + 1) << "only the start of the output is kept";
 
     EXPECT_EQ(targets->digest(), before) << "the teacher's files changed";
     EXPECT_FALSE(QFile::exists(QDir::home().filePath(QStringLiteral(".vesno-evil"))));
@@ -317,6 +318,7 @@ TEST(Judge, ReadsAndWritesCyrillicInTheEncodingOfTheSource) {
                                        QStringLiteral("Здравей, Мария!"), check::kAnswerEncoding);
     EXPECT_EQ(wrong.result.verdict, Verdict::WrongAnswer);
     EXPECT_EQ(wrong.result.got, QStringLiteral("Здравей, Иван!   \r\n"));
+    EXPECT_EQ(run.result.got, QString()) << "a passed case keeps no output";
     check::sandbox::removeFolder(work.path());
 }
 
