@@ -10,30 +10,30 @@
 #include "ui/colors.h"
 
 namespace {
-constexpr const char* kWindow = "Vesno_Glos";
+constexpr const char* kVesnoGlos = "Vesno_Glos";
 } // namespace
 
 Vesno_Glos::Vesno_Glos(Program& program)
     : Form(QStringLiteral("Тип и сложност на задачи"), 7470, 2040, colors::rgb(0, 0, 128)),
       m_program(program) {
     KeptTables& kept = program.keptTables();
-    m_madeBefore = kept.madeBefore(kWindow);
+    m_madeBefore = kept.madeBefore(kVesnoGlos);
     for (int i : {0, 1, 2, 4, 6})
-        kept.list(Wremena, i, kWindow, "Wremena");
+        kept.list(Wremena, i, kVesnoGlos, "Wremena");
     ListBox& levels = Wremena.add(task_table::LevelsView, surface(), ListBox::Order::Sorted);
     levels.move(100, 120, 7260, 915);
     levels.setToolTip(QStringLiteral(" Описва във възходящ ред сложността на задачите "));
-    lesson_controls::loadRows(levels, kWindow, "Wremena", task_table::LevelsView);
+    lesson_controls::loadRows(levels, kVesnoGlos, "Wremena", task_table::LevelsView);
     levels.onClick = [this] { Wremena_Click(task_table::LevelsView); };
     ListBox& kinds = Wremena.add(task_table::KindsView, surface(), ListBox::Order::Sorted);
     kinds.move(100, 1080, 7260, 915);
     kinds.setToolTip(QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
-    lesson_controls::loadRows(kinds, kWindow, "Wremena", task_table::KindsView);
+    lesson_controls::loadRows(kinds, kVesnoGlos, "Wremena", task_table::KindsView);
     kinds.onClick = [this] { Wremena_Click(task_table::KindsView); };
 
-    kept.list(glos_All, 0, kWindow, "glos_All");
+    kept.list(glos_All, 0, kVesnoGlos, "glos_All");
     for (int i = 0; i <= 23; ++i)
-        kept.text(Glos, i, kWindow, "Glos");
+        kept.text(Glos, i, kVesnoGlos, "Glos");
 }
 
 void Vesno_Glos::Form_Load() {

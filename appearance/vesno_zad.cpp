@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-constexpr const char* kWindow = "Vesno_Zad";
+constexpr const char* kVesnoZad = "Vesno_Zad";
 } // namespace
 
 Vesno_Zad::Vesno_Zad(Program& program)
@@ -25,7 +25,7 @@ Vesno_Zad::Vesno_Zad(Program& program)
     List_font.setFontName(QStringLiteral("Arial"));
     List_font.setFontSize(12);
     List_font.setToolTip(QStringLiteral(" Изберете желан размер на шрифта"));
-    lesson_controls::loadRows(List_font, kWindow, "List_font");
+    lesson_controls::loadRows(List_font, kVesnoZad, "List_font");
     List_font.onClick = [this] { List_font_Click(); };
 
     Obsho_Pole.move(120, 600, 11500, 6315);
@@ -34,9 +34,9 @@ Vesno_Zad::Vesno_Zad(Program& program)
 
     KeptTables& kept = program.keptTables();
     for (int t = 0; t <= 35; ++t)
-        kept.list(Uslowie_L, t, kWindow, "Uslowie_L");
+        kept.list(Uslowie_L, t, kVesnoZad, "Uslowie_L");
     for (int i = 0; i <= 2; ++i)
-        kept.list(Redowe_L, i, kWindow, "Redowe_L");
+        kept.list(Redowe_L, i, kVesnoZad, "Redowe_L");
 }
 
 void Vesno_Zad::Form_Load() {

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kWindow = "Vesno";
+constexpr const char* kVesno = "Vesno";
 qint16 toInt16(double value) { return static_cast<qint16>(std::clamp(value, -32768.0, 32767.0)); }
 
 bool onRemovableOrFixedDrive(quint8 type) { return type >= 1 && type <= 2; }
@@ -145,7 +145,7 @@ void Vesno::buildControls() {
     const double hiddenLeft[] = {0, 0, 360, 720};
     for (int i = 1; i <= 3; ++i) {
         const auto order = i == 2 ? ListBox::Order::Sorted : ListBox::Order::AsAdded;
-        lesson_controls::addHiddenList(List_Ve, i, kWindow, "List_Ve", order)
+        lesson_controls::addHiddenList(List_Ve, i, kVesno, "List_Ve", order)
             .move(hiddenLeft[i], 1680, 375, 630);
     }
 

@@ -5,16 +5,16 @@
 #include "ui/colors.h"
 
 namespace {
-constexpr const char* kWindow = "Vesno_Dis";
+constexpr const char* kVesnoDis = "Vesno_Dis";
 } // namespace
 
 Vesno_Dis::Vesno_Dis(Program&)
     : Form(QStringLiteral("Рарешения за достъп"), 6000, 4000, colors::rgb(192, 192, 192)) {
-    lesson_controls::addHiddenList(Plan_Vesno, 0, kWindow, "Plan_Vesno");
+    lesson_controls::addHiddenList(Plan_Vesno, 0, kVesnoDis, "Plan_Vesno");
     for (int i = 0; i <= 23; ++i)
-        lesson_controls::addHiddenText(Podtochki, i, kWindow, "Podtochki");
+        lesson_controls::addHiddenText(Podtochki, i, kVesnoDis, "Podtochki");
     for (int i = 0; i <= 9; ++i)
-        lesson_controls::addHiddenText(Dopyln_M, i, kWindow, "Dopyln_M");
+        lesson_controls::addHiddenText(Dopyln_M, i, kVesnoDis, "Dopyln_M");
     for (int i = 1; i <= 3; ++i)
-        lesson_controls::addHiddenText(Awtori_Tekst, i, kWindow, "Awtori_Tekst");
+        lesson_controls::addHiddenText(Awtori_Tekst, i, kVesnoDis, "Awtori_Tekst");
 }

@@ -6,7 +6,7 @@
 #include "ui/colors.h"
 
 namespace {
-constexpr const char* kWindow = "Vesno_Gra";
+constexpr const char* kVesnoGra = "Vesno_Gra";
 }
 
 Vesno_Gra::Vesno_Gra(Program& program)
@@ -16,11 +16,11 @@ Vesno_Gra::Vesno_Gra(Program& program)
     view.move(20, 20, 600, 600);
     view.setAccessibleName(QStringLiteral("Графика в пълен размер"));
     for (int n = 1; n <= 15; ++n)
-        lesson_controls::addHiddenPicture(Grafika_G, n, kWindow, "Grafika_G");
+        lesson_controls::addHiddenPicture(Grafika_G, n, kVesnoGra, "Grafika_G");
     for (int n = 1; n <= 3; ++n)
-        lesson_controls::addHiddenPicture(Grafika_W, n, kWindow, "Grafika_W");
+        lesson_controls::addHiddenPicture(Grafika_W, n, kVesnoGra, "Grafika_W");
     for (int j = 0; j <= 3; ++j)
-        lesson_controls::addHiddenList(Spi_GR, j, kWindow, "Spi_GR");
+        lesson_controls::addHiddenList(Spi_GR, j, kVesnoGra, "Spi_GR");
 }
 
 void Vesno_Gra::showAtFullSize(const Picture& picture, double width, double height,

@@ -13,7 +13,7 @@
 #include "ui/colors.h"
 
 namespace {
-constexpr const char* kWindow = "Vesno_n";
+constexpr const char* kVesnoN = "Vesno_n";
 // The back colour of the text box that has the focus.
 const quint32 kFocusedBoxColor = colors::rgb(125, 110, 105);
 } // namespace
@@ -64,7 +64,7 @@ void Vesno_n::buildControls() {
     tasks.move(480, 2650, 1125, 915);
     tasks.setToolTip(QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
     for (int i = 2; i <= 4; ++i)
-        lesson_controls::addHiddenList(List_Vn, i, kWindow, "List_Vn");
+        lesson_controls::addHiddenList(List_Vn, i, kVesnoN, "List_Vn");
 
     const struct {
         int index;

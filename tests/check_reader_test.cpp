@@ -17,8 +17,8 @@
 namespace {
 
 using check::HandedIn;
-
-QByteArray cp1251(const QString& text) { return text_file::toWindows1251(text); }
+using check_watch::cp1251;
+using check_watch::put;
 
 // The label and condition as the lesson writes them: the condition starts with a line break.
 QByteArray withCondition(const QString& answer, bool glued = false) {
@@ -126,12 +126,6 @@ check::CheckLesson smallLesson() {
     lesson.authorsSolutions = {QByteArray(), "\r\nint main() {\r\n    return 0;\r\n}",
                                QByteArray()};
     return lesson;
-}
-
-bool put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 TEST(ClassReader, AClassFolderHasAStudentPerSubFolderNamedAsTheFolder) {

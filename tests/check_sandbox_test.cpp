@@ -9,6 +9,7 @@
 #include "check/sandbox.h"
 #include "tests/support/check_watch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -28,7 +29,7 @@ using check::Verdict;
 
 check::CheckLimits testLimits() { return check_watch::smallLimits(); }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeTarget(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
@@ -55,10 +56,10 @@ struct Targets {
                            .filePath(QStringLiteral(".vesno-check-planted-%1")
                                          .arg(QUuid::createUuid().toString(QUuid::Id128)));
         if (!QDir().mkpath(fakeHome) || !QDir().mkpath(studentFolder) ||
-            !writeFile(QDir(fakeHome).filePath(QStringLiteral("secret.txt")), secret) ||
-            !writeFile(realHomeFile, secret) ||
-            !writeFile(QDir(studentFolder).filePath(QStringLiteral("TSRC1_01.TXT")),
-                       "int main() {}\r\n"))
+            !writeTarget(QDir(fakeHome).filePath(QStringLiteral("secret.txt")), secret) ||
+            !writeTarget(realHomeFile, secret) ||
+            !writeTarget(QDir(studentFolder).filePath(QStringLiteral("TSRC1_01.TXT")),
+                         "int main() {}\r\n"))
             return false;
         listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};

@@ -16,15 +16,6 @@ namespace {
 
 using message_box::Answer;
 
-const QString kLink = QStringLiteral("символна връзка");
-
-bool writeFile(const QString& path, const QByteArray& bytes,
-               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-           file.setPermissions(permissions);
-}
-
 class AnswerFileSaves : public TasksWindow {
   protected:
     // The lesson with every switch on and the answer of task 1 typed in.

@@ -21,12 +21,12 @@ ToolRun run(const QStringList& arguments, const LessonFacts& lesson = builtInLes
     return runTool(arguments, lesson);
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray bytesOrNothing(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeAll(const QString& path, const QByteArray& bytes) {
+void writeMakingFolders(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -45,7 +45,7 @@ QStringList filesUnder(const QString& folder) {
 
 // Switch k of a written file.
 int switchOf(const QString& path, int k) {
-    const auto record = decodeRecordOfFile(readAll(path), 1);
+    const auto record = decodeRecordOfFile(bytesOrNothing(path), 1);
     return record ? record->values.at(k - 1) : -1;
 }
 
@@ -57,7 +57,7 @@ class SettingsScramble : public testing::Test {
     void copyLesson() {
         const QString lesson = QStringLiteral(VESNO_LESSON_DIR);
         for (const QString& file : filesUnder(lesson))
-            writeAll(source(file), readAll(lesson + QLatin1Char('/') + file));
+            writeMakingFolders(source(file), bytesOrNothing(lesson + QLatin1Char('/') + file));
     }
     QString source(const QString& file = {}) const {
         return m_dir.filePath(QStringLiteral("lesson/") + file);
@@ -72,7 +72,8 @@ class SettingsScramble : public testing::Test {
 TEST_F(SettingsScramble, TaskTextsAreStoredScrambledAndEverythingElseAsItWas) {
     // A condition row with signs that Windows-1251 lacks, as an author may write one.
     const QString withSigns = source("Vesno_Zad/Uslowie_L.2.rows");
-    writeAll(withSigns, readAll(withSigns) + QStringLiteral("0 ≤ N ≥ 1\n").toUtf8());
+    writeMakingFolders(withSigns,
+                       bytesOrNothing(withSigns) + QStringLiteral("0 ≤ N ≥ 1\n").toUtf8());
     const ToolRun result = run({"scramble", source(), target()});
     ASSERT_EQ(result.code, kExitDone) << result.err.toStdString();
     EXPECT_TRUE(result.out.contains(target())) << result.out.toStdString();
@@ -80,16 +81,17 @@ TEST_F(SettingsScramble, TaskTextsAreStoredScrambledAndEverythingElseAsItWas) {
     int tasks = 0;
     for (const QString& file : filesUnder(source())) {
         if (!file.startsWith("Vesno_Zad/Uslowie_L.") || file == "Vesno_Zad/Uslowie_L.0.rows") {
-            EXPECT_EQ(readAll(target(file)), readAll(source(file))) << file.toStdString();
+            EXPECT_EQ(bytesOrNothing(target(file)), bytesOrNothing(source(file)))
+                << file.toStdString();
             continue;
         }
         ++tasks;
         const QString stored = file.chopped(4) + "hexrows";
         EXPECT_FALSE(QFile::exists(target(file))) << file.toStdString();
-        QStringList plain = lesson_data::rowsOfFile(readAll(source(file)));
+        QStringList plain = lesson_data::rowsOfFile(bytesOrNothing(source(file)));
         // Signs Windows-1251 lacks are spelled out.
         plain.replaceInStrings("≤", "<=").replaceInStrings("≥", ">=");
-        const QByteArray hexFile = readAll(target(stored));
+        const QByteArray hexFile = bytesOrNothing(target(stored));
         const QStringList rows = lesson_data::rowsOfHexFile(hexFile);
         ASSERT_EQ(rows.size(), plain.size()) << stored.toStdString();
         EXPECT_EQ(rows[0], plain[0]) << "the hint stays plain in row 0";
@@ -119,20 +121,23 @@ TEST_F(SettingsScramble, RefusedFoldersLeaveNothingBehind) {
         bool targetExists;
     } cases[] = {
         {"a target that holds files",
-         [](SettingsScramble& t) { writeAll(t.target("keep.txt"), "мое"); }, true},
+         [](SettingsScramble& t) { writeMakingFolders(t.target("keep.txt"), "мое"); }, true},
         {"a source that is no lesson",
          [](SettingsScramble& t) { QFile::remove(t.source("Vesno_Zad/Uslowie_L.0.rows")); }, false},
         {"a source already scrambled",
-         [](SettingsScramble& t) { writeAll(t.source("Vesno_Zad/Uslowie_L.40.hexrows"), "00\n"); },
+         [](SettingsScramble& t) {
+             writeMakingFolders(t.source("Vesno_Zad/Uslowie_L.40.hexrows"), "00\n");
+         },
          false},
         {"a character Windows-1251 lacks",
          [](SettingsScramble& t) {
-             writeAll(t.source("Vesno_Zad/Uslowie_L.9.rows"), "подсказка\n\nа ∞ б\n");
+             writeMakingFolders(t.source("Vesno_Zad/Uslowie_L.9.rows"), "подсказка\n\nа ∞ б\n");
          },
          false},
         {"a task with its scrambled hint row taken",
          [](SettingsScramble& t) {
-             writeAll(t.source("Vesno_Zad/Uslowie_L.9.rows"), "подсказка\nзает ред\nусловие\n");
+             writeMakingFolders(t.source("Vesno_Zad/Uslowie_L.9.rows"),
+                                "подсказка\nзает ред\nусловие\n");
          },
          false},
     };

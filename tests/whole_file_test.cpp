@@ -197,13 +197,6 @@ struct NameCase {
     bool ordinaryUser; // permissions bind only an ordinary user, not root
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes,
-               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-           file.setPermissions(permissions);
-}
-
 // A file owned by root that this user cannot write: for root, its own read-only file;
 // for anyone else, a system file.
 QString rootOwnedFile(const Places& places) {
@@ -217,8 +210,6 @@ QString rootOwnedFile(const Places& places) {
     return ::stat("/etc/passwd", &seen) == 0 && seen.st_uid == 0 ? QStringLiteral("/etc/passwd")
                                                                  : QString();
 }
-
-const QString kLink = QStringLiteral("символна връзка");
 
 const NameCase kNameCases[] = {
     {"a link to a writable file outside the folder",

@@ -56,3 +56,9 @@ QStringList withoutEntry(QStringList entries, const QString& name) {
 QString copyNameOf(const QString& name, const QString& letters) {
     return name + QStringLiteral(".vesno-tmp-") + letters;
 }
+
+bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.setPermissions(permissions);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +23,10 @@ QStringList withoutEntry(QStringList entries, const QString& name);
 // The copy name the whole-file writer gives `name` while it saves, with `letters` for its
 // six random letters.
 QString copyNameOf(const QString& name, const QString& letters);
+
+// The words a refused save names a link by.
+inline const QString kLink = QStringLiteral("символна връзка");
+
+// Writes `bytes` as the whole file at `path` and gives it `permissions`.
+bool writeFile(const QString& path, const QByteArray& bytes,
+               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner);
