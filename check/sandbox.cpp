@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sched.h>
+#include <set>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,6 +36,32 @@ bool runningAsRoot() { return geteuid() == 0; }
 
 // waitid's kind of id for a pidfd (Linux 5.4), not named by older headers.
 constexpr int kPidFd = 3;
+
+// The sandboxes that their runs wait for, by the pid of their bwrap and, once it says which,
+// of their first process. Any other bwrap among this process's children is a first process
+// that came to it when its bwrap was killed before saying which it was: a stray.
+struct Waited {
+    std::mutex mutex;
+    std::multiset<pid_t> pids; // a pid may be taken again while its old holder is listed
+};
+Waited& waited() {
+    static Waited registry;
+    return registry;
+}
+
+void forget(std::initializer_list<pid_t> pids) {
+    const std::lock_guard<std::mutex> lock(waited().mutex);
+    for (const pid_t pid : pids) {
+        const auto entry = waited().pids.find(pid);
+        if (entry != waited().pids.end())
+            waited().pids.erase(entry);
+    }
+}
+
+QByteArray procText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The unprivileged user that sandboxes run as when the check itself is root.
 std::pair<uid_t, gid_t> nobody() {
@@ -171,8 +199,11 @@ pid_t startSandbox(char* const* argv, char* const* envp, const int (&ends)[5]) {
     sigset_t all, before;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
+    const std::lock_guard<std::mutex> lock(waited().mutex);
     const pid_t pid =
         clone(becomeSandbox, stack.get() + kStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
+    if (pid > 0)
+        waited().pids.insert(pid);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return pid;
 }
@@ -278,6 +309,18 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     QByteArray readyText;
     // The sandbox's first process: bwrap may end before it, and its end takes the rest along.
     int sandboxFd = -1;
+    pid_t sandboxPid = 0;
+    const auto learnSandbox = [&] {
+        const int child = statusNumber(statusText, "child-pid");
+        if (sandboxFd >= 0 || child <= 0)
+            return;
+        const std::lock_guard<std::mutex> lock(waited().mutex);
+        sandboxFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+        if (sandboxFd >= 0) {
+            sandboxPid = child;
+            waited().pids.insert(child);
+        }
+    };
     qint64 written = 0;
     bool exited = false;
     bool outputOver = false, errorsOver = false, statusOver = false;
@@ -330,9 +373,7 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
             } else if (entry.fd == statusFd) {
                 if (!readSome(statusFd, statusText, 4096, statusOver))
                     closeIfOpen(statusFd);
-                const int child = statusNumber(statusText, "child-pid");
-                if (sandboxFd < 0 && child > 0)
-                    sandboxFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+                learnSandbox();
             } else if (entry.fd == readyFd) {
                 bool over = false;
                 if (!readSome(readyFd, readyText, 1, over) || !readyText.isEmpty())
@@ -368,6 +409,11 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     }
     // Killing the sandbox's first process ends its process namespace: the kernel kills every
     // process in it and only then lets the first one go. bwrap is this process's group.
+    if (sandboxFd < 0 && statusFd >= 0) {
+        bool over = false;
+        readSome(statusFd, statusText, 4096, over);
+        learnSandbox();
+    }
     if (sandboxFd >= 0) {
         syscall(SYS_pidfd_send_signal, sandboxFd, SIGKILL, nullptr, 0);
         pollfd gone{sandboxFd, POLLIN, 0};
@@ -392,8 +438,12 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
                errno == EINTR) {
         }
     }
+    const bool sandboxUnknown = sandboxFd < 0;
     for (int* fd : {&input, &output, &errors, &statusFd, &pidFd, &sandboxFd, &readyFd})
         closeIfOpen(*fd);
+    forget({pid, sandboxPid});
+    if (sandboxUnknown)
+        reapStrays();
     outcome.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     outcome.cpuSeconds = cpuSecondsOf(usage) + cpuSecondsOf(sandboxUsage);
@@ -462,6 +512,38 @@ Availability probe() {
             "  sudo apt-get install bubblewrap")
             .arg(said.isEmpty() ? QString() : QStringLiteral(" („%1“)").arg(said));
     return availability;
+}
+
+// A stray dies with its bwrap and must be reaped here, or it would stay a zombie, and go to
+// init when the check ends.
+void reapStrays() {
+    std::vector<int> strays;
+    {
+        const std::lock_guard<std::mutex> lock(waited().mutex);
+        const QStringList threads =
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& thread : threads) {
+            const QByteArray children =
+                procText(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+            for (const QByteArray& word : children.split(' ')) {
+                const pid_t child = static_cast<pid_t>(word.trimmed().toInt());
+                if (child <= 0 || waited().pids.count(child) ||
+                    procText(QStringLiteral("/proc/%1/comm").arg(child)).trimmed() != "bwrap")
+                    continue;
+                const int fd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+                if (fd >= 0)
+                    strays.push_back(fd);
+            }
+        }
+    }
+    for (const int fd : strays) {
+        pollfd gone{fd, POLLIN, 0};
+        while (poll(&gone, 1, 10000) < 0 && errno == EINTR) {
+        }
+        siginfo_t info{};
+        syscall(SYS_waitid, kPidFd, fd, &info, WEXITED | WNOHANG, nullptr);
+        close(fd);
+    }
 }
 
 bool handOver(const QString& path) {

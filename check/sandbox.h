@@ -62,6 +62,11 @@ struct Outcome {
 // Runs the request and returns when nothing of it is left running.
 Outcome run(const Request& request, const std::atomic<bool>* cancel = nullptr);
 
+// Reaps every bwrap among this process's children that no run waits for: a sandbox's first
+// process that came to it when its bwrap was killed before saying which it was. Other
+// children are left alone. Each run calls it when it needs to.
+void reapStrays();
+
 // Gives a new folder or file of the check's to the sandboxed user, to read and write.
 bool handOver(const QString& path);
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -321,6 +322,31 @@ TEST(Judge, ReadsAndWritesCyrillicInTheEncodingOfTheSource) {
     EXPECT_EQ(wrong.result.got, QStringLiteral("Здравей, Иван!   \r\n"));
     EXPECT_EQ(run.result.got, QString()) << "a passed case keeps no output";
     check::sandbox::removeFolder(work.path());
+}
+
+// A bwrap killed before it says which process is its sandbox's first leaves that one to the
+// check: it must be reaped there, and nothing else of the check's children with it.
+TEST(Sandbox, AFirstProcessLeftByItsBwrapIsReapedAndNoOtherChild) {
+    const auto endedChild = [](const char* program, const char* argument) {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl(program, program, argument, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        siginfo_t info{};
+        EXPECT_EQ(waitid(P_PID, child, &info, WEXITED | WNOWAIT), 0);
+        return child;
+    };
+    const pid_t stray = endedChild("/usr/bin/bwrap", "--version");
+    const pid_t other = endedChild("/usr/bin/true", nullptr);
+    ASSERT_GT(stray, 0);
+    ASSERT_GT(other, 0);
+
+    check::sandbox::reapStrays();
+
+    EXPECT_EQ(waitpid(stray, nullptr, WNOHANG), -1) << "the stray is still a zombie";
+    EXPECT_EQ(errno, ECHILD);
+    EXPECT_EQ(waitpid(other, nullptr, WNOHANG), other) << "a child of someone else's was reaped";
 }
 
 // Run as root, the sandbox is also tried by an ordinary user: this binary, again, as nobody.
