@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const CpuMeter meter;
     if (!meter.countsEverything())
         say(QStringLiteral("warning: no cpuacct group of its own (it needs root): the "
-                           "sandboxed processes' CPU is not counted"));
+                           "children's CPU is what getrusage says"));
 
     // The plain way first: it also brings the compiler and the headers into the page cache.
     bare_check::Figures bare;
