@@ -37,18 +37,6 @@ int taskCount(const ClassResult& result) {
     return count;
 }
 
-// Tasks for which someone handed in anything: the others would be columns of dashes.
-QList<int> answeredTasks(const ClassResult& result) {
-    QList<int> tasks;
-    for (int t = 0; t < taskCount(result); ++t)
-        for (const StudentResult& student : result.students)
-            if (t < student.tasks.size() && student.tasks[t].verdict != Verdict::NoAnswer) {
-                tasks << t;
-                break;
-            }
-    return tasks;
-}
-
 int correctTasks(const StudentResult& student) {
     int correct = 0;
     for (const TaskResult& task : student.tasks)
@@ -111,6 +99,28 @@ QString durationText(double seconds) {
     if (whole < 60)
         return QStringLiteral("%1 с").arg(whole);
     return QStringLiteral("%1 мин %2 с").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString progressText(const Progress& now) {
+    QString text = QStringLiteral("Програми: %1 от %2, случаи: %3 от %4")
+                       .arg(now.programsDone)
+                       .arg(now.programs)
+                       .arg(now.casesRun)
+                       .arg(now.cases);
+    if (now.secondsLeft >= 0)
+        text += QStringLiteral(", остават около %1").arg(durationText(now.secondsLeft));
+    return text;
+}
+
+QList<int> answeredTasks(const ClassResult& result) {
+    QList<int> tasks;
+    for (int t = 0; t < taskCount(result); ++t)
+        for (const StudentResult& student : result.students)
+            if (t < student.tasks.size() && student.tasks[t].verdict != Verdict::NoAnswer) {
+                tasks << t;
+                break;
+            }
+    return tasks;
 }
 
 QString summaryTable(const ClassResult& result) {

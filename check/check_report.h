@@ -23,4 +23,10 @@ QByteArray htmlReport(const ClassResult& result);
 // "1 мин 05 с"
 QString durationText(double seconds);
 
+// "Програми: 14 от 23, случаи: 168 от 261, остават около 2 с"
+QString progressText(const Progress& now);
+
+// Tasks (from 0) for which someone handed in anything: the others would be columns of dashes.
+QList<int> answeredTasks(const ClassResult& result);
+
 } // namespace check

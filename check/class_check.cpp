@@ -38,19 +38,33 @@ constexpr int kTimeOutsBeforeGivingUp = 2;
 
 } // namespace
 
+CheckSetup builtInCheckSetup() {
+    CheckSetup setup;
+    setup.lesson = builtInCheckLesson();
+    for (int t = 1; t <= setup.lesson.taskCount; ++t) {
+        QString problem;
+        setup.cases << task_cases::ofTask(t, &problem);
+        if (!problem.isEmpty() && setup.problem.isEmpty())
+            setup.problem = QStringLiteral("Тестовете на задача %1 не могат да се прочетат: %2")
+                                .arg(t)
+                                .arg(problem);
+    }
+    return setup;
+}
+
 ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases::Case>>& cases,
                        const ClassCheckOptions& options,
                        const std::function<void(const Progress&)>& progress,
                        const std::atomic<bool>* cancel) {
     ClassResult result;
     const auto started = std::chrono::steady_clock::now();
-    if (!folders.problem.isEmpty()) {
-        result.problem = folders.problem;
-        return result;
-    }
-    const sandbox::Availability sandbox = sandbox::probe();
+    const sandbox::Availability sandbox = options.probe();
     if (!sandbox.usable) {
         result.problem = sandbox.problem;
+        return result;
+    }
+    if (!folders.problem.isEmpty()) {
+        result.problem = folders.problem;
         return result;
     }
 

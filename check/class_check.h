@@ -2,8 +2,10 @@
 #pragma once
 // The whole class checked: every student's program of every task compiled and run on the
 // task's cases, on several workers at once. Identical programs are compiled once.
+#include "check/check_lesson.h"
 #include "check/class_reader.h"
 #include "check/limits.h"
+#include "check/sandbox.h"
 #include "check/verdict.h"
 #include "content/task_cases.h"
 
@@ -18,6 +20,8 @@ struct ClassCheckOptions {
     CheckLimits limits = defaultLimits();
     int jobs = 0;            // workers; 0: one per core
     QString temporaryParent; // where the check's own folder goes; empty: the system's
+    // Whether programs can be run here; asked once, before anything else.
+    std::function<sandbox::Availability()> probe = sandbox::probe;
 };
 
 struct Progress {
@@ -55,5 +59,16 @@ ClassResult checkClass(const ClassFolders& folders, const QList<QList<task_cases
                        const ClassCheckOptions& options,
                        const std::function<void(const Progress&)>& progress = {},
                        const std::atomic<bool>* cancel = nullptr);
+
+// What a check needs besides the folders.
+struct CheckSetup {
+    CheckLesson lesson;
+    QList<QList<task_cases::Case>> cases; // task t at t - 1
+    ClassCheckOptions options;
+    QString problem; // the cases could not be read: nothing can be checked
+};
+
+// The lesson built into the program, with its tasks' cases.
+CheckSetup builtInCheckSetup();
 
 } // namespace check

@@ -114,8 +114,9 @@ QStringList commandLine(const Request& request) {
                      QStringLiteral("--disable-userns"),
                      QStringLiteral("--die-with-parent"),
                      QStringLiteral("--new-session")};
-    line << systemFolders() << QStringLiteral("--proc") << QStringLiteral("/proc")
-         << QStringLiteral("--dev") << QStringLiteral("/dev") << QStringLiteral("--size")
+    static const QStringList system = systemFolders();
+    line << system << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
+         << QStringLiteral("/dev") << QStringLiteral("--size")
          << QString::number(request.limits.scratchBytes) << QStringLiteral("--tmpfs")
          << QStringLiteral("/tmp");
     if (request.scratchFolder)
@@ -243,11 +244,13 @@ double cpuSecondsOf(const rusage& usage) {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// A number that bwrap's status gives under `key`, or -1.
 int statusNumber(const QByteArray& status, const char* key) {
-    const QRegularExpression pattern(
-        QStringLiteral("\"%1\"\\s*:\\s*(-?[0-9]+)").arg(QString::fromLatin1(key)));
-    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(status));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    static const QRegularExpression pair(QStringLiteral("\"([a-z-]+)\"\\s*:\\s*(-?[0-9]+)"));
+    for (const QRegularExpressionMatch& match : pair.globalMatch(QString::fromLatin1(status)))
+        if (match.capturedView(1) == QLatin1String(key))
+            return match.captured(2).toInt();
+    return -1;
 }
 
 } // namespace
@@ -297,7 +300,6 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
         outcome.problem = QStringLiteral("Не може да се пусне нов процес.");
         return outcome;
     }
-    setpgid(pid, pid);
     int input = in[1], output = out[0], errors = err[0], statusFd = status[0], readyFd = ready[0];
     int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     for (int fd : {input, output, errors, statusFd, readyFd})
@@ -311,8 +313,10 @@ Outcome run(const Request& request, const std::atomic<bool>* cancel) {
     int sandboxFd = -1;
     pid_t sandboxPid = 0;
     const auto learnSandbox = [&] {
+        if (sandboxFd >= 0)
+            return;
         const int child = statusNumber(statusText, "child-pid");
-        if (sandboxFd >= 0 || child <= 0)
+        if (child <= 0)
             return;
         const std::lock_guard<std::mutex> lock(waited().mutex);
         sandboxFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));

@@ -59,28 +59,27 @@ void Vesno::Capture_layout() {
 }
 
 void Vesno::Form_Resize() {
-    // The window is resized once before its load step has captured anything.
-    if (!m_layoutCaptured)
-        return;
-    forEachCapturedControl([this](int s, Control& control) {
-        const Placement at = scaled(s);
-        control.move(at.left, at.top, at.width, at.height);
-    });
-}
-
-void Vesno::Place_tasks_controls(double width, double height) {
-    if (!m_layoutCaptured)
-        return;
-    forEachCapturedControl(
-        [this, width, height](int s, Control& control) {
-            const Placement at = scaledTo(s, static_cast<float>(width), static_cast<float>(height));
-            control.move(at.left, at.top, at.width, at.height);
-        },
-        true);
+    placeCaptured(static_cast<float>(innerWidth()), static_cast<float>(innerHeight()), false);
 }
 
 Vesno::Placement Vesno::scaled(int s) const {
     return scaledTo(s, static_cast<float>(innerWidth()), static_cast<float>(innerHeight()));
+}
+
+void Vesno::Place_tasks_controls(double width, double height) {
+    placeCaptured(static_cast<float>(width), static_cast<float>(height), true);
+}
+
+void Vesno::placeCaptured(float width, float height, bool tasksWindowOnly) {
+    // The window is resized once before its load step has captured anything.
+    if (!m_layoutCaptured)
+        return;
+    forEachCapturedControl(
+        [this, width, height](int s, Control& control) {
+            const Placement at = scaledTo(s, width, height);
+            control.move(at.left, at.top, at.width, at.height);
+        },
+        tasksWindowOnly);
 }
 
 Vesno::Placement Vesno::scaledTo(int s, float width, float height) const {

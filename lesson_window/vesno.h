@@ -156,12 +156,15 @@ class Vesno : public Form {
     // The captured controls in slot order, with the group table that decides them.
     void forEachCapturedControl(const std::function<void(int slot, Control&)>& visit,
                                 bool tasksWindowOnly = false);
-    // Where slot s goes at the window's present inner size, or at another one.
+    // Where slot s goes at an inner size of the window's or the tasks window's.
     struct Placement {
         float left, top, width, height;
     };
-    Placement scaled(int s) const;
+    Placement scaled(int s) const; // at the window's present inner size
     Placement scaledTo(int s, float width, float height) const;
+    // Moves the captured controls (only the tasks window's, if told) to their places at
+    // that inner size.
+    void placeCaptured(float width, float height, bool tasksWindowOnly);
 
     Program& m_program;
 

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/check_command.h"
 
-#include "check/check_lesson.h"
 #include "check/check_report.h"
 #include "check/class_check.h"
 #include "check/class_reader.h"
-#include "content/task_cases.h"
 #include "platform/whole_file.h"
 #include "settings/settings_tool.h"
 
@@ -14,20 +12,12 @@
 #include <unistd.h>
 
 int runClassCheck(const SettingsCommand& command, QTextStream& out, QTextStream& err) {
-    const check::CheckLesson lesson = check::builtInCheckLesson();
-    QList<QList<task_cases::Case>> cases;
-    for (int t = 1; t <= lesson.taskCount; ++t) {
-        QString problem;
-        cases << task_cases::ofTask(t, &problem);
-        if (!problem.isEmpty()) {
-            err << QStringLiteral("Тестовете на задача %1 не могат да се прочетат: %2")
-                       .arg(t)
-                       .arg(problem)
-                << "\n";
-            return kExitCannotRun;
-        }
+    const check::CheckSetup setup = check::builtInCheckSetup();
+    if (!setup.problem.isEmpty()) {
+        err << setup.problem << "\n";
+        return kExitCannotRun;
     }
-    const check::ClassFolders folders = check::readClass(command.folders, lesson);
+    const check::ClassFolders folders = check::readClass(command.folders, setup.lesson);
     if (!folders.problem.isEmpty()) {
         err << folders.problem << "\n";
         return kExitFileProblem;
@@ -40,19 +30,12 @@ int runClassCheck(const SettingsCommand& command, QTextStream& out, QTextStream&
         if (!terminal || std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(200))
             return;
         shown = std::chrono::steady_clock::now();
-        err << QStringLiteral("\rПрограми: %1 от %2, случаи: %3 от %4")
-                   .arg(now.programsDone)
-                   .arg(now.programs)
-                   .arg(now.casesRun)
-                   .arg(now.cases);
-        if (now.secondsLeft >= 0)
-            err << QStringLiteral(", остават около %1").arg(check::durationText(now.secondsLeft));
-        err << QStringLiteral("   ");
+        err << "\r" << check::progressText(now) << "   ";
         err.flush();
     };
-    check::ClassCheckOptions options;
+    check::ClassCheckOptions options = setup.options;
     options.jobs = command.jobs;
-    const check::ClassResult result = check::checkClass(folders, cases, options, progress);
+    const check::ClassResult result = check::checkClass(folders, setup.cases, options, progress);
     if (terminal) {
         err << "\r" << QString(78, QLatin1Char(' ')) << "\r";
         err.flush();

@@ -97,21 +97,8 @@ QString originText(const check::HandedIn& handedIn) {
 
 } // namespace
 
-CheckSetup builtInCheckSetup() {
-    CheckSetup setup;
-    setup.lesson = check::builtInCheckLesson();
-    for (int t = 1; t <= setup.lesson.taskCount; ++t) {
-        QString problem;
-        setup.cases << task_cases::ofTask(t, &problem);
-        if (!problem.isEmpty() && setup.problem.isEmpty())
-            setup.problem = QStringLiteral("Тестовете на задача %1 не могат да се прочетат: %2")
-                                .arg(t)
-                                .arg(problem);
-    }
-    return setup;
-}
-
-CheckTab::CheckTab(CheckSetup setup, QWidget* parent) : QWidget(parent), m_setup(std::move(setup)) {
+CheckTab::CheckTab(check::CheckSetup setup, QWidget* parent)
+    : QWidget(parent), m_setup(std::move(setup)) {
     chooseFolder = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Папка на класа"),
                                                  folders().value(0, QDir::currentPath()));
@@ -187,6 +174,7 @@ CheckTab::CheckTab(CheckSetup setup, QWidget* parent) : QWidget(parent), m_setup
     resultTable->setSelectionMode(QAbstractItemView::SingleSelection);
     resultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultTable->verticalHeader()->hide();
+    resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     splitter->addWidget(resultTable);
 
     auto* details = new QWidget(splitter);
@@ -294,17 +282,12 @@ bool CheckTab::start() {
     // Busy until the first case tells how many there are.
     progressBar->setRange(0, 0);
 
-    m_thread = QThread::create([this, paths, setup = m_setup, probe = probeSandbox] {
-        check::ClassResult result;
-        const check::sandbox::Availability sandbox = probe();
-        if (!sandbox.usable) {
-            result.problem = sandbox.problem;
-        } else {
-            const check::ClassFolders folders = check::readClass(paths, setup.lesson);
-            result = check::checkClass(
-                folders, setup.cases, setup.options,
-                [this](const check::Progress& now) { progressFromWorker(now); }, &m_cancel);
-        }
+    check::CheckSetup setup = m_setup;
+    setup.options.probe = probeSandbox;
+    m_thread = QThread::create([this, paths, setup] {
+        check::ClassResult result = check::checkClass(
+            check::readClass(paths, setup.lesson), setup.cases, setup.options,
+            [this](const check::Progress& now) { progressFromWorker(now); }, &m_cancel);
         std::lock_guard guard(m_lock);
         m_outcome = std::move(result);
     });
@@ -358,14 +341,7 @@ void CheckTab::showProgress() {
         return;
     progressBar->setRange(0, std::max(1, now.cases));
     progressBar->setValue(now.casesRun);
-    QString text = QStringLiteral("Програми: %1 от %2, случаи: %3 от %4")
-                       .arg(now.programsDone)
-                       .arg(now.programs)
-                       .arg(now.casesRun)
-                       .arg(now.cases);
-    if (now.secondsLeft >= 0)
-        text += QStringLiteral(", остават около %1").arg(check::durationText(now.secondsLeft));
-    progressLabel->setText(text);
+    progressLabel->setText(check::progressText(now));
 }
 
 void CheckTab::finish() {
@@ -433,14 +409,9 @@ void CheckTab::showStatus(const QString& text, bool problem) {
 int CheckTab::taskOfColumn(int column) const { return m_columnTasks.value(column, 0); }
 
 void CheckTab::fillTable() {
-    // Tasks for which anyone handed in anything: the rest would be columns of dashes.
     QList<int> tasks;
-    for (int t = 1; t <= m_setup.lesson.taskCount; ++t)
-        for (const check::StudentResult& student : m_result.students)
-            if (t <= student.tasks.size() && student.tasks[t - 1].verdict != Verdict::NoAnswer) {
-                tasks << t;
-                break;
-            }
+    for (const int t : check::answeredTasks(m_result))
+        tasks << t + 1;
     m_columnTasks = QList<int>{0} + tasks + QList<int>{0, 0};
     resultTable->setRowCount(static_cast<int>(m_result.students.size()));
     resultTable->setColumnCount(static_cast<int>(m_columnTasks.size()));
@@ -490,7 +461,6 @@ void CheckTab::fillTable() {
         resultTable->setItem(row, static_cast<int>(tasks.size()) + 1, correctItem);
         resultTable->setItem(row, static_cast<int>(tasks.size()) + 2, casesItem);
     }
-    resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (tasks.isEmpty())
         showStatus(statusLabel->text() +
                        QStringLiteral(" Няма нито един отговор в дадените папки."),

@@ -21,26 +21,15 @@ class QPushButton;
 class QTableWidget;
 class QThread;
 
-// What a check needs besides the folders.
-struct CheckSetup {
-    check::CheckLesson lesson;
-    QList<QList<task_cases::Case>> cases; // task t at t - 1
-    check::ClassCheckOptions options;
-    QString problem; // the cases could not be read: nothing can be checked
-};
-
-// The lesson built into the program, with its tasks' cases.
-CheckSetup builtInCheckSetup();
-
 class CheckTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CheckTab(CheckSetup setup, QWidget* parent = nullptr);
+    explicit CheckTab(check::CheckSetup setup, QWidget* parent = nullptr);
     // A running check is stopped first: its thread never outlives the page.
     ~CheckTab() override;
 
-    void setSetup(CheckSetup setup) { m_setup = std::move(setup); }
+    void setSetup(check::CheckSetup setup) { m_setup = std::move(setup); }
 
     QStringList folders() const;
     void addFolder(const QString& path);
@@ -94,7 +83,7 @@ class CheckTab : public QWidget {
     void showStatus(const QString& text, bool problem);
     void setRunning(bool running);
 
-    CheckSetup m_setup;
+    check::CheckSetup m_setup;
     QThread* m_thread = nullptr;
     int m_runs = 0; // checks started
     std::atomic<bool> m_cancel{false};

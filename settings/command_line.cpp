@@ -85,15 +85,18 @@ QString parserProblem(const QCommandLineParser& parser) {
     return QStringLiteral("Командният ред не може да се разбере.");
 }
 
-// An option of write given to another command: what to tell the teacher, or nothing.
-QString writeOptionElsewhere(const QCommandLineParser& parser) {
-    for (const QStringList& names : {kSingleWriteOptions, kRepeatedWriteOptions}) {
-        for (const QString& name : names) {
-            if (parser.isSet(name))
-                return QStringLiteral("Опцията --%1 се отнася само до командата write.").arg(name);
-        }
+// An option of `verb` given to another command: what to tell the teacher, or nothing.
+QString optionOnlyFor(const QCommandLineParser& parser, const QStringList& names,
+                      const QString& verb) {
+    for (const QString& name : names) {
+        if (parser.isSet(name))
+            return QStringLiteral("Опцията --%1 се отнася само до командата %2.").arg(name, verb);
     }
     return {};
+}
+
+QString writeOptionElsewhere(const QCommandLineParser& parser) {
+    return optionOnlyFor(parser, kSingleWriteOptions + kRepeatedWriteOptions, kWrite);
 }
 
 void addOptions(QCommandLineParser& parser) {
@@ -285,13 +288,9 @@ SettingsCommand parseSettingsCommand(const QStringList& arguments, const LessonF
     }
     const QString verb = positional.first();
     if (verb != kCheck) {
-        for (const QString& name : kCheckOptions) {
-            if (parser.isSet(name)) {
-                command.problem =
-                    QStringLiteral("Опцията --%1 се отнася само до командата check.").arg(name);
-                return command;
-            }
-        }
+        command.problem = optionOnlyFor(parser, kCheckOptions, kCheck);
+        if (!command.problem.isEmpty())
+            return command;
     }
     if (verb == kCheck) {
         command.kind = SettingsCommand::Kind::Check;

@@ -87,7 +87,7 @@ SettingsWindow::SettingsWindow(const LessonFacts& lesson, QWidget* parent)
     tabs->addTab(buildTasks(), QStringLiteral("Задачи"));
     tabs->addTab(buildSwitches(), QStringLiteral("Ключове"));
     tabs->addTab(buildPoints(), QStringLiteral("План и изданието"));
-    checkTab = new CheckTab(builtInCheckSetup());
+    checkTab = new CheckTab(check::builtInCheckSetup());
     tabs->addTab(checkTab, QStringLiteral("Проверка"));
     layout->addWidget(tabs, 1);
 

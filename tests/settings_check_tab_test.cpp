@@ -150,8 +150,8 @@ struct CheckTabTest : testing::Test {
                         "int main() { volatile long i = 0; for (;;) ++i; }"));
     }
 
-    CheckSetup setup(int jobs = 2) const {
-        CheckSetup setup;
+    check::CheckSetup setup(int jobs = 2) const {
+        check::CheckSetup setup;
         setup.lesson.code = QStringLiteral("TSRC1");
         // Nobody answers task 3: it gets no column and adds nothing to the totals.
         setup.lesson.taskCount = 3;
@@ -399,7 +399,7 @@ TEST_F(CheckTabTest, ASandboxThatCannotStartIsNamedAndNothingRuns) {
     EXPECT_FALSE(tab.htmlButton->isEnabled());
 
     // Cases that could not be read stop the check before anything else.
-    CheckSetup broken = setup();
+    check::CheckSetup broken = setup();
     broken.problem = QStringLiteral("Тестовете на задача 2 не могат да се прочетат: ред 3.");
     tab.setSetup(broken);
     EXPECT_FALSE(tab.start());

@@ -14,7 +14,6 @@ class Label : public Control {
     void setCentered(bool centered);
     // A see-through label paints no back colour, whatever colour it is given: it lies
     // over other controls to give them a tool-tip without hiding them.
-    bool seeThrough() const { return m_seeThrough; }
     void setSeeThrough(bool seeThrough);
 
   protected:
