@@ -8,6 +8,7 @@
 #include "check/check_report.h"
 #include "check/class_check.h"
 #include "check/class_reader.h"
+#include "check/sandbox.h"
 #include "platform/text_file.h"
 #include "tests/support/check_watch.h"
 
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -66,7 +66,7 @@ struct ClassCheck : testing::Test {
 
     void SetUp() override {
         // The check's own folder goes here: as root, the sandbox's user passes through it.
-        ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+        ASSERT_TRUE(check::sandbox::prepareParent(root.path()));
         klas = root.filePath(QStringLiteral("8а клас"));
         const QDir dir(klas);
         const QString condition = QStringLiteral("Условие на задачата:\r\n\r\nУдвоете числото.");
@@ -192,7 +192,7 @@ TEST_F(ClassCheck, TheTeacherCanStopIt) {
 // the authors'.
 TEST(ClassCheckLesson, TheAuthorsSolutionsPassTheirCasesInTheSandbox) {
     QTemporaryDir root;
-    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    ASSERT_TRUE(check::sandbox::prepareParent(root.path()));
     const check::CheckLesson lesson = check::builtInCheckLesson();
     QList<QList<task_cases::Case>> cases;
     for (int t = 1; t <= lesson.taskCount; ++t)
@@ -274,7 +274,7 @@ TEST(Verdicts, TheirTextsAndATasksVerdict) {
 // processes of the sandbox beside it, and nothing of the class changes.
 TEST(ClassCheckHostile, SandboxesSideBySideHoldEachOnItsOwn) {
     QTemporaryDir root;
-    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    ASSERT_TRUE(check::sandbox::prepareParent(root.path()));
     const QDir klas(root.filePath(QStringLiteral("клас")));
     ASSERT_TRUE(put(klas.filePath(QStringLiteral("Бомба/TSRC1_01.TXT")),
                     "#include <unistd.h>\nint main() { for (;;) fork(); }\n"));

@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -130,7 +129,7 @@ struct CheckTabTest : testing::Test {
 
     void SetUp() override {
         // The check's own folder goes here: as root, the sandbox's user passes through it.
-        ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+        ASSERT_TRUE(check::sandbox::prepareParent(root.path()));
         klas = root.filePath(QStringLiteral("9б клас"));
         const QDir dir(klas);
         ASSERT_TRUE(put(dir.filePath(QStringLiteral("Ана Иванова/TSRC1_01.TXT")),
